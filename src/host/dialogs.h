@@ -1,0 +1,29 @@
+// Dialogs: message boxes and file dialogs as requests the window system answers.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace lq {
+
+enum class MessageButtons { Ok, YesNo, YesNoCancel };
+enum class MessageAnswer { Ok, Yes, No, Cancel };
+
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+  virtual MessageAnswer Message(const std::string& text, const std::string& title,
+                                MessageButtons buttons) = 0;
+  // filter is "Description (*.EXT)|*.ext|All Files (*.*)|*.*"; empty result = cancelled.
+  virtual std::optional<std::string> OpenFile(const std::string& filter,
+                                              const std::string& initialName) = 0;
+  virtual std::optional<std::string> SaveFile(const std::string& filter,
+                                              const std::string& initialName) = 0;
+};
+
+// Shows a message with an OK button.
+inline void ShowMessage(Dialogs& dialogs, const std::string& text, const std::string& title) {
+  dialogs.Message(text, title, MessageButtons::Ok);
+}
+
+}  // namespace lq

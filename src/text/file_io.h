@@ -1,0 +1,43 @@
+// Whole-file reading, all-or-nothing writing and appending, with errors as numbered failures.
+#pragma once
+
+#include <string>
+
+namespace lq {
+
+// A failure as the host sees it: a number and a description ("53", "File not found").
+struct FileError {
+  int Number = 0;
+  std::string Description;
+  bool Failed() const { return Number != 0; }
+};
+
+inline constexpr int kErrFileNotFound = 53;
+inline constexpr int kErrInputPastEnd = 62;
+inline constexpr int kErrTypeMismatch = 13;
+inline constexpr int kErrOverflow = 6;
+
+FileError MakeError(int number);
+std::string ErrorDescription(int number);
+
+// Reads the whole file. Files beyond maxBytes are refused, so a stray huge file cannot
+// exhaust memory.
+bool ReadWholeFile(const std::string& path, std::string& bytes, FileError& error,
+                   size_t maxBytes = 64u << 20);
+
+// Writes the file whole: a temporary file in the same folder, flushed, then renamed over the old
+// one. On failure the old file stays as it was.
+bool WriteFileWhole(const std::string& path, const std::string& bytes, FileError& error);
+
+// Appends bytes and flushes them to the disk's cache before returning.
+bool AppendToFile(const std::string& path, const std::string& bytes, FileError& error);
+
+// Deletes the file; a missing file is no failure.
+bool DeleteFileIfThere(const std::string& path, FileError& error);
+
+bool FileExists(const std::string& path);
+
+// Joins the program's folder and a file name with the platform's separator.
+std::string JoinPath(const std::string& folder, const std::string& name);
+
+}  // namespace lq

@@ -1,0 +1,123 @@
+// Tests of tenths, number reading and writing, line reading, code page and file writing.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include "support/temp_folder.h"
+#include "text/code_page.h"
+#include "text/file_io.h"
+#include "text/line_reader.h"
+#include "text/numbers.h"
+#include "text/tenths.h"
+
+namespace lq {
+namespace {
+
+TEST(Tenths, SumsAreExactAndPrintShortest) {
+  Tenths score = Tenths::FromTenths(51);
+  score += Tenths::FromTenths(1);
+  EXPECT_EQ(score, Tenths::FromTenths(52));
+  EXPECT_EQ(FormatTenths(score), "5.2");
+  struct Case { int32_t tenths; const char* text; } cases[] = {
+      {50, "5"}, {124, "12.4"}, {4, "0.4"}, {-4, "-0.4"}, {0, "0"}, {10000, "1000"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(FormatTenths(Tenths::FromTenths(c.tenths)), c.text);
+    Tenths back;
+    ASSERT_TRUE(ParseTenths(c.text, back));
+    EXPECT_EQ(back.Raw(), c.tenths);
+  }
+}
+
+TEST(Numbers, PlainNumberForms) {
+  struct Case { const char* text; bool number; } cases[] = {
+      {"5", true},   {" 3 ", true}, {"12 ", true}, {"-1.5", true}, {"12.", true}, {"+4", true},
+      {"3 1", false}, {"", false},  {"  ", false}, {"abc", false}, {"1e5", false}, {".", false},
+      {"0x10", false}, {"1,5", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(IsPlainNumber(c.text), c.number);
+  }
+}
+
+TEST(Numbers, Int16ReadingRoundsAndChecksRange) {
+  struct Case { const char* text; bool ok; int value; int error; } cases[] = {
+      {"2", true, 2, 0},        {" 2 ", true, 2, 0},   {"2.5", true, 2, 0},  {"3.5", true, 4, 0},
+      {"-32768", true, -32768, 0}, {"32767", true, 32767, 0}, {"32768", false, 0, 6},
+      {"= 2", false, 0, 13},    {"", false, 0, 13},    {"1e9", false, 0, 13}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    int16_t value = 0;
+    int error = -1;
+    EXPECT_EQ(ParseInt16(c.text, value, error), c.ok);
+    EXPECT_EQ(error, c.error);
+    if (c.ok) {
+      EXPECT_EQ(value, c.value);
+    }
+  }
+}
+
+TEST(Numbers, FieldsHaveSignPositionAndTrailingBlank) {
+  EXPECT_EQ(NumberField(int64_t{2}), " 2 ");
+  EXPECT_EQ(NumberField(int64_t{-120}), "-120 ");
+  EXPECT_EQ(NumberField(Tenths::FromTenths(124)), " 12.4 ");
+  EXPECT_EQ(NumberField(Tenths::FromTenths(-5)), "-0.5 ");
+}
+
+TEST(LineReader, EndingsAndEndOfText) {
+  struct Case { const char* text; bool loneCr; std::vector<std::string> lines; } cases[] = {
+      {"A\r\nB\r\n", false, {"A", "B"}},
+      {"A\r\nB", false, {"A", "B"}},
+      {"A\r\n\r\nB", false, {"A", "", "B"}},
+      {"A\rB\r\nC", false, {"A\rB", "C"}},
+      {"A\rB\r\nC", true, {"A", "B", "C"}},
+      {"A\nB", true, {"A\nB"}},
+      {"", false, {}},
+      {"\r\n", false, {""}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    LineReader reader(c.text, c.loneCr);
+    std::vector<std::string> lines;
+    std::string line;
+    while (reader.ReadLine(line)) lines.push_back(line);
+    EXPECT_EQ(lines, c.lines);
+  }
+}
+
+TEST(CodePage, RoundTripsEverySingleByte) {
+  std::string all;
+  for (int c = 1; c < 256; ++c) all += static_cast<char>(c);
+  EXPECT_EQ(Utf8ToCp1252(Cp1252ToUtf8(all)), all);
+  EXPECT_EQ(Cp1252ToUtf8("\xA0\xB0\x80"), "\xC2\xA0\xC2\xB0\xE2\x82\xAC");
+  EXPECT_EQ(Utf8ToCp1252("\xE4\xB8\xAD"), "?");  // outside the code page
+}
+
+TEST(FileIo, WholeWriteReplacesOrLeavesOldFile) {
+  test::TempFolder folder;
+  std::string path = folder.Write("a.txt", "old");
+  FileError error;
+  ASSERT_TRUE(WriteFileWhole(path, "new", error));
+  EXPECT_EQ(folder.Read("a.txt"), "new");
+  EXPECT_FALSE(folder.Exists("a.txt.tmp~"));
+
+  ::chmod(folder.Path().c_str(), 0500);  // the folder becomes read-only
+  if (::access(folder.File("probe").c_str(), F_OK) != 0 &&
+      !WriteFileWhole(folder.File("probe"), "x", error)) {
+    EXPECT_FALSE(WriteFileWhole(path, "newer", error));
+    EXPECT_TRUE(error.Failed());
+    EXPECT_EQ(folder.Read("a.txt"), "new");
+  }  // else running as root: permissions do not bind, nothing to show
+  ::chmod(folder.Path().c_str(), 0700);
+}
+
+TEST(FileIo, MissingFileIsNumber53) {
+  test::TempFolder folder;
+  std::string bytes;
+  FileError error;
+  EXPECT_FALSE(ReadWholeFile(folder.File("none.txt"), bytes, error));
+  EXPECT_EQ(error.Number, 53);
+  EXPECT_EQ(error.Description, "File not found");
+}
+
+}  // namespace
+}  // namespace lq
