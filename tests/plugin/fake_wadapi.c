@@ -1,1 +1,84 @@
-/* placeholder */
+/* A stand-in for the chat client's plug-in library, built by the tests and loaded the way the
+   program loads the real one. It echoes said lines into its chat text and gives statuses that
+   the test sets through the Fake* functions. */
+#include <stdint.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#if defined(_WIN32)
+#define EXPORT __declspec(dllexport)
+#define CALL __stdcall
+#else
+#define EXPORT __attribute__((visibility("default")))
+#define CALL
+#endif
+
+typedef void(CALL* StatusFn)(const char*);
+typedef void(CALL* EventFn)(const char*, int16_t, const char*);
+typedef void(CALL* TextFn)(const char*);
+
+static StatusFn g_status;
+static EventFn g_event;
+static TextFn g_text;
+static char g_statusText[32] = "0";
+static char* g_chat;
+static size_t g_chatLen;
+static int g_registers;
+static int g_kills;
+
+static void Append(const char* a, const char* b, const char* c) {
+  size_t add = strlen(a) + strlen(b) + strlen(c) + 2;
+  char* grown = (char*)realloc(g_chat, g_chatLen + add + 1);
+  if (!grown) return;
+  g_chat = grown;
+  g_chatLen += (size_t)sprintf(g_chat + g_chatLen, "%s%s%s\r\n", a, b, c);
+}
+
+EXPORT int16_t CALL InitDDE(const char* exe, StatusFn status, EventFn event, TextFn text) {
+  (void)exe;
+  g_status = status;
+  g_event = event;
+  g_text = text;
+  if (g_event) g_event("init", 1, "ok");
+  return 0;
+}
+
+EXPORT void CALL KillDDE(void) {
+  ++g_kills;
+  g_status = 0;
+  g_text = 0;
+}
+
+EXPORT void CALL DapiRegister(const char* exe) {
+  (void)exe;
+  ++g_registers;
+}
+
+EXPORT void CALL DapiCommunicate(const char* exe, int16_t kind, const char* target, const char* text) {
+  (void)exe;
+  if (g_status) g_status(g_statusText);
+  if (strcmp(g_statusText, "0") != 0) return;
+  if (kind == 2) {
+    Append("ESP to ", target, ": ");
+    Append("", "", text);
+  } else {
+    Append("Plug Host", ": ", text);
+  }
+}
+
+#ifndef FAKE_WADAPI_WITHOUT_GETALLTEXT
+EXPORT void CALL DapiGetAllText(const char* exe) {
+  (void)exe;
+  if (g_status) g_status(g_statusText);
+  if (g_text) g_text(g_chat ? g_chat : "");
+}
+#endif
+
+/* Controls for the tests. */
+EXPORT void CALL FakeSetStatus(const char* status) {
+  strncpy(g_statusText, status, sizeof g_statusText - 1);
+}
+EXPORT int CALL FakeRegisters(void) { return g_registers; }
+EXPORT int CALL FakeKills(void) { return g_kills; }
+EXPORT void CALL FakeSay(const char* line) { Append("", "", line); }

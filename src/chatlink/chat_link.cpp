@@ -1,0 +1,102 @@
+// ChatLink: the program's only road into the chat.
+#include "chatlink/chat_link.h"
+
+#include <memory>
+
+#include "text/numbers.h"
+
+namespace lq {
+namespace {
+
+bool IsSix(const std::string& status) {
+  double value = 0;
+  return ParseNumber(status, value) && value == 6.0;
+}
+
+}  // namespace
+
+ChatLink::ChatLink(ChatClient& client, EventLoop& loop, std::string exe)
+    : client_(client), loop_(loop), exe_(std::move(exe)) {}
+
+bool ChatLink::Request(const std::function<void()>& call) {
+  for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
+    call();
+    const std::string& status = linkStatus_;
+    if (IsSix(status)) continue;
+    if (status == "-1" || status == "0" || status.empty()) return true;
+    if (status == "10") client_.DapiRegister(exe_);
+  }
+  return false;
+}
+
+void ChatLink::SendLine(int16_t kind, const std::string& target, const std::string& text) {
+  if (!Request([&] { client_.DapiCommunicate(exe_, kind, target, text); })) {
+    Notify(kGaveUpSending);
+  }
+}
+
+bool ChatLink::FetchChatText() {
+  chatText_.clear();
+  if (!Request([&] { client_.DapiGetAllText(exe_); })) {
+    Notify(kGaveUpFetching);
+    return false;
+  }
+  if (!chatText_.empty()) return true;
+  auto timedOut = std::make_shared<bool>(false);
+  EventLoop::TimerId bound = loop_.StartTimer(kFetchTimeoutMs, [timedOut] { *timedOut = true; });
+  while (chatText_.empty() && !*timedOut) loop_.ProcessEvents(true);
+  loop_.StopTimer(bound);
+  if (chatText_.empty()) {
+    Notify(kGaveUpFetching);
+    return false;
+  }
+  return true;
+}
+
+void ChatLink::TextCallback(const std::string& text) {
+  std::string s = text;
+  size_t nul = s.find('\0');
+  if (nul != std::string::npos) {
+    size_t p = nul + 1;  // 1-based position of the first NUL
+    // The NUL, what follows and the four characters before it are the client's padding.
+    if (p > 5) s.resize(p - 5);
+  }
+  while (s.size() >= 2 && s.compare(s.size() - 2, 2, "\r\n") == 0) s.resize(s.size() - 2);
+  chatText_ = std::move(s);
+}
+
+void ChatLink::Pause(int level) {
+  int start = pauseTicks_;
+  if (pauseDepth_++ == 0) {
+    timer1_ = loop_.StartTimer(kTimer1IntervalMs, [this] { ++pauseTicks_; });
+  }
+  long long wanted = 2LL * level;
+  loop_.ProcessEvents(false);
+  while (pauseTicks_ - start < wanted) loop_.ProcessEvents(true);
+  if (--pauseDepth_ == 0) loop_.StopTimer(timer1_);
+}
+
+std::string LineScan::GetNext(const std::string& text, const std::string& separator) {
+  if (!text.empty()) {
+    rest_ = text;
+    pos_ = 0;
+  }
+  if (pos_ >= rest_.size()) {
+    rest_.clear();
+    pos_ = 0;
+    return "";
+  }
+  size_t found = separator.empty() ? std::string::npos : rest_.find(separator, pos_);
+  std::string piece;
+  if (found == std::string::npos) {
+    piece = rest_.substr(pos_);
+    rest_.clear();
+    pos_ = 0;
+  } else {
+    piece = rest_.substr(pos_, found - pos_);
+    pos_ = found + separator.size();
+  }
+  return piece;
+}
+
+}  // namespace lq

@@ -1,0 +1,95 @@
+// PracticeRoom: keeps the promises of the plug-in: a status before each request returns, the
+// chat text later from the event loop, the host's lines echoed under the host's avatar name.
+#include "practice/practice_room.h"
+
+namespace lq {
+
+PracticeRoom::PracticeRoom(EventLoop& loop) : loop_(loop) {}
+
+int16_t PracticeRoom::InitDDE(const std::string&, ChatSink* sink) {
+  ++initCalls;
+  if (initResult_ == 0) sink_ = sink;
+  return initResult_;
+}
+
+void PracticeRoom::KillDDE() {
+  ++killCalls;
+  sink_ = nullptr;
+  ++generation_;
+}
+
+void PracticeRoom::DapiRegister(const std::string&) { ++registerCalls; }
+
+void PracticeRoom::GiveStatus() {
+  std::string status = defaultStatus_;
+  if (!scripted_.empty()) {
+    status = scripted_.front();
+    scripted_.pop_front();
+  }
+  if (sink_) sink_->StatusCallback(status);
+}
+
+void PracticeRoom::ScriptStatuses(std::vector<std::string> statuses) {
+  scripted_.assign(statuses.begin(), statuses.end());
+}
+
+void PracticeRoom::DapiCommunicate(const std::string&, int16_t kind, const std::string& target,
+                                   const std::string& text) {
+  ++communicateCalls;
+  sent.push_back({kind, target, text});
+  bool accepted = scripted_.empty() ? defaultStatus_ == "0" || defaultStatus_.empty()
+                                    : scripted_.front() == "0" || scripted_.front().empty();
+  GiveStatus();
+  if (!accepted) return;
+  if (kind == 2) {
+    AddLine("ESP to " + target + ": " + text);
+  } else {
+    AddLine(hostAvatar_ + ": " + text);
+  }
+}
+
+void PracticeRoom::DapiGetAllText(const std::string&) {
+  ++getAllTextCalls;
+  bool accepted = scripted_.empty() ? defaultStatus_ == "0" || defaultStatus_.empty()
+                                    : scripted_.front() == "0" || scripted_.front().empty();
+  GiveStatus();
+  if (!accepted || neverDeliver_) return;
+  int generation = generation_;
+  loop_.Post(deliveryDelayMs_, [this, generation] {
+    if (generation != generation_ || !sink_) return;
+    sink_->TextCallback(useForced_ ? forcedText_ : text_);
+  });
+}
+
+void PracticeRoom::AddLine(const std::string& line) {
+  text_ += line;
+  text_ += "\r\n";
+  if (text_.size() > kMaxTextBytes) {
+    size_t cut = text_.find("\r\n", text_.size() - kMaxTextBytes);
+    text_.erase(0, cut == std::string::npos ? text_.size() : cut + 2);
+  }
+  if (LineAdded) LineAdded(line);
+  if (Changed) Changed();
+}
+
+void PracticeRoom::ClearText() {
+  text_.clear();
+  if (Changed) Changed();
+}
+
+void PracticeRoom::SayAsPlayer(const std::string& name, const std::string& text) {
+  AddLine(name + ": " + text);
+}
+
+void PracticeRoom::PrivateToHost(const std::string& name, const std::string& text) {
+  AddLine("ESP from " + name + ": " + text);
+}
+
+void PracticeRoom::SystemItem(const std::string& item) { AddLine("<system>: Name: " + item); }
+
+void PracticeRoom::SetHostAvatar(const std::string& name) {
+  hostAvatar_ = name;
+  if (Changed) Changed();
+}
+
+}  // namespace lq
