@@ -1,0 +1,27 @@
+// The banner lines the host says at the start of a game and after a recovery, and the log repeats.
+#pragma once
+
+#include <string>
+
+namespace lq {
+
+inline constexpr const char* kProgramVersion = "3.0.0";
+inline constexpr const char* kOwnershipNotice = "(c) Zentak";
+inline constexpr const char* kDefaultContactAddress = "host@zentak.example";
+
+inline constexpr const char* kBannerLine1 = "---   Lexi Quarry by Zentak   ---";
+inline constexpr const char* kBannerLine2 = "---   Lexi Quarry Version 3.0.0 (c) Zentak   ---";
+
+// The recovery banner: the same lines with one more dash at each end.
+inline constexpr const char* kRecoveryBannerLine1 = "----   Lexi Quarry by Zentak   ----";
+inline constexpr const char* kRecoveryBannerLine2 = "----   Lexi Quarry Version 3.0.0 (c) Zentak   ----";
+
+inline std::string BannerLine3(const std::string& address) {
+  return "---  Inquiries - mailto: " + address + "  ---";
+}
+
+inline std::string RecoveryBannerLine3(const std::string& address) {
+  return "----  Inquiries - mailto: " + address + "  ----";
+}
+
+}  // namespace lq
