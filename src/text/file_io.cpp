@@ -48,8 +48,10 @@ bool WriteAll(int fd, const std::string& bytes) {
 
 std::string ErrorDescription(int number) {
   switch (number) {
+    case 5: return "Invalid procedure call or argument";
     case 6: return "Overflow";
     case 7: return "Out of memory";
+    case 9: return "Subscript out of range";
     case 13: return "Type mismatch";
     case 52: return "Bad file name or number";
     case kErrFileNotFound: return "File not found";
@@ -64,6 +66,14 @@ std::string ErrorDescription(int number) {
 }
 
 FileError MakeError(int number) { return FileError{number, ErrorDescription(number)}; }
+
+std::string NumberFirstMessage(const FileError& error, const std::string& fileLine) {
+  return "Error = " + std::to_string(error.Number) + "\r\n" + error.Description + "\r\n" + fileLine;
+}
+
+std::string DescriptionFirstMessage(const FileError& error, const std::string& fileLine) {
+  return error.Description + "\r\n" + std::to_string(error.Number) + "\r\n" + fileLine;
+}
 
 bool ReadWholeFile(const std::string& path, std::string& bytes, FileError& error, size_t maxBytes) {
   bytes.clear();

@@ -16,9 +16,16 @@ inline constexpr int kErrFileNotFound = 53;
 inline constexpr int kErrInputPastEnd = 62;
 inline constexpr int kErrTypeMismatch = 13;
 inline constexpr int kErrOverflow = 6;
+inline constexpr int kErrInvalidCall = 5;
+inline constexpr int kErrSubscript = 9;
 
 FileError MakeError(int number);
 std::string ErrorDescription(int number);
+
+// The two wordings of a failure in a message box, each ending with the line that names the file:
+// "Error = 53" CR LF "File not found" CR LF fileLine, and "File not found" CR LF "53" CR LF fileLine.
+std::string NumberFirstMessage(const FileError& error, const std::string& fileLine);
+std::string DescriptionFirstMessage(const FileError& error, const std::string& fileLine);
 
 // Reads the whole file. Files beyond maxBytes are refused, so a stray huge file cannot
 // exhaust memory.
