@@ -28,9 +28,20 @@ std::string Expand(const std::string& line, const GameState& state) {
   return out;
 }
 
+struct Case {
+  const char* line;
+  const char* sent;
+};
+
+void ExpectSent(const GameState& state, std::initializer_list<Case> cases) {
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(Expand(c.line, state), c.sent);
+  }
+}
+
 TEST(MacroCodes, ReplacesEveryCodeInAnyCase) {
-  GameState state = AliasGame();
-  struct Case { const char* line; const char* sent; } cases[] = {
+  ExpectSent(AliasGame(), {
       {"Welcome to game %round% of %puzzles%!", "Welcome to game 3 of 10!"},
       {"%HOST% offers %places% prizes, %sub2%", "Alia offers 4 prizes, have fun"},
       {"%sub0%", "Alia says hi"},
@@ -38,11 +49,7 @@ TEST(MacroCodes, ReplacesEveryCodeInAnyCase) {
       {"%sub1%", ""},
       {"no codes at all", "no codes at all"},
       {"%host%%host%", "AliaAlia"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.line);
-    EXPECT_EQ(Expand(c.line, state), c.sent);
-  }
+  });
 
   GameState fresh;  // before any game: puzzle 0, no prizes, "Me"
   fresh.HostOptions.TieBreaker = 1;
@@ -50,8 +57,7 @@ TEST(MacroCodes, ReplacesEveryCodeInAnyCase) {
 }
 
 TEST(MacroCodes, TextThatOpensNoCodeIsSentAsItStands) {
-  GameState state = AliasGame();
-  struct Case { const char* line; const char* sent; } cases[] = {
+  ExpectSent(AliasGame(), {
       {"50% off", "50% off"},
       {"100%% sure", "100%% sure"},
       {"%%", "%%"},
@@ -62,11 +68,7 @@ TEST(MacroCodes, TextThatOpensNoCodeIsSentAsItStands) {
       {"%%host%", "%Alia"},
       {"%sub3% from %host%", "50% off from Alia"},
       {"%ho%sub2%", "%hohave fun"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.line);
-    EXPECT_EQ(Expand(c.line, state), c.sent);
-  }
+  });
 }
 
 TEST(MacroCodes, PrizesAnywhereDropsTheLine) {
