@@ -28,12 +28,12 @@ std::string Expand(const std::string& line, const GameState& state) {
   return out;
 }
 
-struct Case {
+struct LineCase {
   const char* line;
   const char* sent;
 };
 
-void ExpectSent(const GameState& state, std::initializer_list<Case> cases) {
+void ExpectSent(const GameState& state, std::initializer_list<LineCase> cases) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
     EXPECT_EQ(Expand(c.line, state), c.sent);
