@@ -1,0 +1,33 @@
+// QtEventLoop: the core's EventLoop on Qt's event processing and timers.
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+#include <map>
+#include <memory>
+
+#include "chatlink/event_loop.h"
+
+namespace lq {
+
+class QtEventLoop : public EventLoop {
+ public:
+  QtEventLoop();
+  ~QtEventLoop() override;
+  void ProcessEvents(bool waitForMore) override;
+  TimerId StartTimer(int intervalMs, std::function<void()> tick) override;
+  void StopTimer(TimerId id) override;
+  void Post(int delayMs, std::function<void()> task) override;
+  long long NowMs() const override;
+
+ private:
+  struct Entry {
+    std::unique_ptr<QTimer> timer;
+    bool running = false;
+  };
+  QObject context_;
+  std::map<TimerId, Entry> timers_;
+  int nextId_ = 1;
+};
+
+}  // namespace lq

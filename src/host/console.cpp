@@ -1,0 +1,338 @@
+// Console: the main window's controls, load and unload, the busy lock, Options, About and macros.
+#include "host/console.h"
+
+#include "chatlink/chat_link.h"
+#include "host/banner.h"
+#include "host/game_log.h"
+#include "macros/macro_codes.h"
+#include "prizes/prize_file.h"
+#include "settings/settings_file.h"
+#include "text/file_io.h"
+
+namespace lq {
+namespace {
+
+std::tm LocalNow() {
+  std::time_t t = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&t, &local);
+  return local;
+}
+
+const char* const kAutoCaptions[4] = {"Countdown", "Auto 30", "Auto 45", "Auto 60"};
+
+}  // namespace
+
+// Sets the initial values of the game state, registers with the chat client and reads the
+// settings file; false when the settings could not be read and the program must end.
+bool InitGameState(GameState& state, ChatLink& link, const std::string& folder, Dialogs& dialogs) {
+  state.Mode = GameMode::NoGame;
+  state.MasterPrizeCount = 0;
+  state.PlayerCount = 0;
+  state.DrawnCount = 0;
+  state.HostName = "Me";
+  state.HostOptions.TieBreaker = 0;
+  state.HostOptions.Scoring = true;
+  for (int i = 1; i <= kMaxPlayers; ++i) {
+    state.Players[i] = PlayerRecord{};
+    state.Answers[i].Name.clear();
+    state.Answers[i].Points = Tenths{};
+    state.RaffleCandidates[i].clear();
+  }
+  for (int i = 1; i <= kMaxPuzzles; ++i) state.GridSent[i] = false;
+  link.Register();
+  return LoadSettings(state, folder, dialogs) != SettingsResult::MustExit;
+}
+
+Console::Console(GameState& state, ChatLink& link, EventLoop& loop, Dialogs& dialogs,
+                 std::string folder)
+    : state_(state),
+      link_(link),
+      loop_(loop),
+      dialogs_(dialogs),
+      folder_(std::move(folder)),
+      contactAddress_(kDefaultContactAddress),
+      now_(LocalNow) {
+  InitControls();
+  link_.SetNotifier([this](const std::string& message) { TellHost(message); });
+}
+
+void Console::InitControls() {
+  Caption = "Form1";
+  cmdStart = {"Start", true, true, "", {0, 0, 855, 375}};
+  cmdScores = {"Scores", true, true, "", {960, 0, 855, 375}};
+  cmdFinish = {"Finish", true, true, "", {1920, 0, 855, 375}};
+  Text3 = {"Text3", true, {0, 480, 2655, 345}};
+  Text1 = {"Text1", true, {0, 840, 2655, 375}};
+  cmdLQ = {"Search", true, true, "Send Lexi Quarry", {0, 1320, 1335, 375}};
+  cmdWord = {"Word", true, true, "Send Word for search", {1440, 1320, 1335, 375}};
+  cmdCountDown = {"Count Down", true, true, "", {0, 1800, 1335, 375}};
+  cmdGet = {"Get Calls", true, true, "", {1440, 1800, 1335, 375}};
+  lblMacro = {"", {100, 120, 2535, 255}};
+  for (int k = 1; k <= kMacroCount; ++k) {
+    int inRow = (k - 1) % 10;
+    Macro[k] = {std::to_string(k), true, true, "", {5 + 270 * inRow, k <= 10 ? 480 : 840, 263, 270}};
+  }
+  lblScoreHeading = {"Score", {0, 0, 700, 615}};
+  lblPlayerHeading = {"Player", {0, 0, 2010, 615}};
+  lblPlayers = {"999", {960, 240, 375, 255}};
+  lblAnswers = {"999", {1560, 240, 375, 255}};
+  lstPlayer.At = {0, 3960, 2655, 2460};
+  cmdDelete = {"Delete", false, true, "", {120, 6480, 975, 375}};
+  cmdSAdd = {"Add .1", false, false, "", {1560, 6480, 975, 375}};
+  Command2 = {"nil", true, true, "", {1080, 5640, 255, 255}};
+
+  mnuFile = {"&File"};
+  mnuLoad = {"&Load", true, false, "Ctrl+L"};
+  mnuRecover = {"&Recover Game", true, false, "Ctrl+R"};
+  mnuExit = {"E&xit", true, false, "Ctrl+X"};
+  mnuEdit = {"&Edit"};
+  mnuEditGame = {"Edit &Game"};
+  mnuEditMacro = {"Edit &Macro"};
+  mnuEditSubs = {"Edit Macro &Subs"};
+  mnuEditPrizes = {"Edit &Prizes"};
+  mnuOptions = {"&Options"};
+  mnuAutoCountdown = {"&Auto Countdown"};
+  mnuAuto = {MenuItem{"Off", true, true}, MenuItem{"30 Seconds", true, true},
+             MenuItem{"45 Seconds", true, true}, MenuItem{"60 Seconds", true, true}};
+  mnuDelayMenu = {"&Delay"};
+  mnuDelay = {MenuItem{"&Very Fast", true, true}, MenuItem{"&Fast", true, true},
+              MenuItem{"&Medium", true, true}, MenuItem{"&Slow", true, true}};
+  mnuTieBreakers = {"&Tie Breakers"};
+  mnuTie = {MenuItem{"None", true, true}, MenuItem{"1", true, true}};
+  mnuScoringMenu = {"Scoring"};
+  mnuScoring = {MenuItem{"Top 5 only", true, true}, MenuItem{"Top 4 + all correct get 1", true, true}};
+  mnuOnTop = {"&Stay on Top", true, true};
+  mnuHelp = {"&Help"};
+  mnuAbout = {"&About"};
+}
+
+Console::LoadOutcome Console::Load(bool anotherCopyRunning, int linkResult) {
+  if (anotherCopyRunning) {
+    ShowMessage(dialogs_, kAlreadyRunningText, kAlreadyRunningTitle);
+    EndProgram();
+    return LoadOutcome::Exit;
+  }
+  if (linkResult != 0) {
+    ShowMessage(dialogs_,
+                "Run-time error '" + std::to_string(kDdeInitError) + "':\r\n\r\n" + kDdeInitMessage,
+                link_.Exe());
+    EndProgram();
+    return LoadOutcome::Exit;
+  }
+  Caption = kMainCaption;
+  if (!InitGameState(state_, link_, folder_, dialogs_)) {
+    link_.Close();
+    EndProgram();
+    return LoadOutcome::Exit;
+  }
+  ApplyOptionMarks();
+  moveAtStart_ = state_.HostOptions.Left > 0 && state_.HostOptions.Top > 0;
+  if (moveAtStart_) SetWindowPosition(state_.HostOptions.Left, state_.HostOptions.Top);
+  stayOnTop_ = state_.HostOptions.OnTop;
+
+  state_.Mode = GameMode::NoGame;
+  cmdStart.Caption = "Load";
+  cmdStart.Enabled = true;
+  Text3.Text = "Load Game";
+  Text1.Text = "";
+  for (Button* b : {&cmdScores, &cmdFinish, &cmdLQ, &cmdWord, &cmdCountDown, &cmdGet}) b->Enabled = false;
+  state_.PuzzlesChanged = false;
+  cmdGet.Caption = "Get Regs";
+  state_.LogPath = JoinPath(folder_, kLogFileName);
+  Refresh();
+  return LoadOutcome::Run;
+}
+
+void Console::EndProgram() {
+  saveOnUnload_ = false;
+  closed_ = true;
+  if (CloseRequested) CloseRequested();
+}
+
+void Console::Unload() {
+  if (!saveOnUnload_) return;
+  saveOnUnload_ = false;
+  StopTimer2();
+  link_.Close();
+  SaveSettingsNow();
+  closed_ = true;
+}
+
+void Console::SetWindowPosition(int leftTwips, int topTwips) {
+  windowLeft_ = leftTwips;
+  windowTop_ = topTwips;
+}
+
+void Console::SaveSettingsNow() {
+  FileError error;
+  if (SaveSettings(state_, folder_, windowLeft_, windowTop_, error)) return;
+  if (settingsFailureTold_) return;
+  settingsFailureTold_ = true;  // a read-only folder fails every time: tell the host once
+  ShowMessage(dialogs_,
+              error.Description + "\r\n" + std::to_string(error.Number) + "\r\nError with file " +
+                  JoinPath(folder_, kSettingsFileName),
+              "Program Error");
+  TellHost("Settings not saved");
+}
+
+void Console::Refresh() {
+  if (Changed) Changed();
+}
+
+void Console::TellHost(const std::string& message) {
+  Text3.Text = message;
+  Refresh();
+}
+
+void Console::BeginBusy() {
+  // Counted, so a countdown that closes inside a macro's pause leaves the macro's lock in place.
+  ++busyDepth_;
+  mnuFile.Enabled = mnuEdit.Enabled = mnuOptions.Enabled = mnuHelp.Enabled = false;
+  for (int k = 1; k <= kMacroCount; ++k) Macro[k].Enabled = false;
+  Refresh();
+}
+
+void Console::EndBusy() {
+  if (busyDepth_ > 0) --busyDepth_;
+  if (busyDepth_ > 0) return;
+  mnuFile.Enabled = mnuEdit.Enabled = mnuOptions.Enabled = mnuHelp.Enabled = true;
+  for (int k = 1; k <= kMacroCount; ++k) Macro[k].Enabled = true;
+  Refresh();
+}
+
+void Console::Say(const std::string& line, int pauseLevel) {
+  Refresh();
+  link_.SendLine(kSayInRoom, "", line);
+  link_.Pause(pauseLevel);
+}
+
+void Console::SayAll(const std::vector<std::string>& lines, int pauseLevel, bool pauseAfterLast) {
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (i + 1 == lines.size() && !pauseAfterLast) {
+      Refresh();
+      link_.SendLine(kSayInRoom, "", lines[i]);
+    } else {
+      Say(lines[i], pauseLevel);
+    }
+  }
+}
+
+// --- Options menu.
+
+void Console::SetCountDownCaptionByAuto() {
+  int16_t a = state_.HostOptions.Auto;
+  if (a >= 0 && a <= 3) cmdCountDown.Caption = kAutoCaptions[a];
+}
+
+void Console::ApplyOptionMarks() {
+  const HostOptionsRecord& o = state_.HostOptions;
+  auto mark = [](auto& items, int value) {
+    int count = static_cast<int>(items.size());
+    for (int i = 0; i < count; ++i) {
+      // A value outside the range leaves the submenu as designed: every item marked.
+      items[i].Checked = value < 0 || value >= count || i == value;
+    }
+  };
+  mark(mnuDelay, o.Delay);
+  mark(mnuAuto, o.Auto);
+  if (o.Auto >= 0 && o.Auto <= 3) {
+    SetCountDownCaptionByAuto();
+  } else {
+    cmdCountDown.Caption = "Count Down";
+  }
+  mark(mnuTie, o.TieBreaker);
+  mnuScoring[0].Checked = o.Scoring;
+  mnuScoring[1].Checked = !o.Scoring;
+  mnuOnTop.Checked = o.OnTop;
+}
+
+void Console::OnAutoMenu(int value) {
+  state_.HostOptions.Auto = static_cast<int16_t>(value);
+  for (int i = 0; i < 4; ++i) mnuAuto[i].Checked = i == value;
+  SetCountDownCaptionByAuto();
+  Refresh();
+  if (value != 2) SaveSettingsNow();  // "45 Seconds" waits for the next save
+}
+
+void Console::OnDelayMenu(int value) {
+  state_.HostOptions.Delay = static_cast<int16_t>(value);
+  for (int i = 0; i < 4; ++i) mnuDelay[i].Checked = i == value;
+  Refresh();
+  SaveSettingsNow();
+}
+
+void Console::OnTieBreakerMenu(int value) {
+  state_.HostOptions.TieBreaker = static_cast<int16_t>(value);
+  for (int i = 0; i < 2; ++i) mnuTie[i].Checked = i == value;
+  Refresh();
+  if (value != 1) SaveSettingsNow();  // "1" waits for the next save
+}
+
+void Console::OnScoringMenu(bool topFiveOnly) {
+  if (!mnuScoring[0].Enabled) return;
+  state_.HostOptions.Scoring = topFiveOnly;
+  mnuScoring[0].Checked = topFiveOnly;
+  mnuScoring[1].Checked = !topFiveOnly;
+  Refresh();
+  SaveSettingsNow();
+}
+
+void Console::OnStayOnTopMenu() {
+  // The state is read from the check mark, not from the option.
+  bool on = !mnuOnTop.Checked;
+  mnuOnTop.Checked = on;
+  state_.HostOptions.OnTop = on;
+  stayOnTop_ = on;
+  Refresh();
+  SaveSettingsNow();
+}
+
+// --- Help and Edit menus.
+
+void Console::OnAboutMenu() {
+  About.Visible = true;
+  Refresh();
+}
+
+void Console::OnAboutOk() {
+  About.Visible = false;
+  Refresh();
+}
+
+void Console::OnEditMenu(const std::string& which) {
+  if (EditorRequested) EditorRequested(which);
+}
+
+void Console::OnExitMenu() {
+  if (CloseRequested) CloseRequested();
+}
+
+// --- Macro buttons.
+
+void Console::OnMacroMouseMove(int n) {
+  if (n < 1 || n > kMacroCount) return;
+  lblMacro.Caption = state_.Macros[n].Name;
+  Refresh();
+}
+
+void Console::SendMacro(int n) {
+  if (n < 1 || n > kMacroCount) return;
+  Focus = "Command2";
+  BeginBusy();
+  LineScan scan;  // its own scan: a collection during a pause does not disturb it
+  std::string line = scan.GetNext(state_.Macros[n].Text, "\r\n");
+  while (!line.empty()) {
+    bool prizes = false;
+    std::string expanded = ExpandMacroCodes(line, state_, prizes);
+    if (prizes) {
+      SayAll(PrizeAnnouncementLines(state_), state_.HostOptions.Delay);
+    } else if (!expanded.empty()) {
+      Say(expanded, state_.HostOptions.Delay);
+    }
+    line = scan.GetNext("", "\r\n");
+  }
+  EndBusy();
+}
+
+}  // namespace lq

@@ -1,0 +1,166 @@
+// Console: the presenter of the main window LQMain: its controls as data, the mode machine, the
+// game flow of a puzzle, the countdown, the busy lock, the Options menu and the macro buttons.
+#pragma once
+
+#include <array>
+#include <ctime>
+#include <functional>
+#include <string>
+
+#include "chatlink/chat_link.h"
+#include "chatlink/event_loop.h"
+#include "host/controls.h"
+#include "host/dialogs.h"
+#include "host/game_state.h"
+
+namespace lq {
+
+inline constexpr const char* kAppTitle = "Lexi Quarry";
+inline constexpr const char* kMainCaption = "Lexi Quarry V3.0.0";
+inline constexpr const char* kAlreadyRunningText = "Zentak Lexi Quarry is already running!";
+inline constexpr const char* kAlreadyRunningTitle = "Zentak Lexi Quarry Ending";
+inline constexpr int kDdeInitError = 10001;
+inline constexpr const char* kDdeInitMessage = "Failed to initialize DDE layer";
+
+// The About box: caption, title line and version line, shown without blocking the main window.
+struct AboutBox {
+  bool Visible = false;
+  std::string Caption = std::string("About ") + kAppTitle;
+  std::string TitleLine = std::string(kAppTitle) + " by Zentak";
+  std::string VersionLine = "Version 3.0.0";
+  Button cmdOK{"OK"};
+};
+
+class Console {
+ public:
+  // What the program does after the window's load.
+  enum class LoadOutcome { Run, Exit };
+
+  Console(GameState& state, ChatLink& link, EventLoop& loop, Dialogs& dialogs, std::string folder);
+
+  // Window load: the plug-in link is opened by the caller (linkResult is InitDDE's result, or
+  // non-zero when the library could not be used); the rest of the load steps run here.
+  LoadOutcome Load(bool anotherCopyRunning, int linkResult);
+  // Window unload: closes the link, then saves the settings (unless the load ended the program).
+  void Unload();
+
+  // The window's current position in 1/1440 inch, kept by the window.
+  void SetWindowPosition(int leftTwips, int topTwips);
+  int WindowLeft() const { return windowLeft_; }
+  int WindowTop() const { return windowTop_; }
+  // Whether the window should stay on top now (window system's topmost flag).
+  bool StayOnTop() const { return stayOnTop_; }
+  bool MoveWindowAtStart() const { return moveAtStart_; }
+
+  // The clock for the log header (tests fix it).
+  void SetClock(std::function<std::tm()> now) { now_ = std::move(now); }
+  // The address of the third banner line.
+  void SetContactAddress(std::string address) { contactAddress_ = std::move(address); }
+
+  // --- Handlers: clicks, menu items, timer ticks.
+  void OnStartClick();
+  void OnScoresClick() { AnnounceScores(); }
+  void OnFinishClick();
+  void OnSearchClick();
+  void OnWordClick();
+  void OnCountDownClick();
+  void OnGetClick() { CollectAnswers(); }
+  void OnDeleteClick() { RemovePlayer(); }
+  void OnAddTenthClick();
+  void OnPlayerListClick(int line) { SelectPlayer(line); }
+  void OnMacroClick(int n) { SendMacro(n); }
+  void OnMacroMouseMove(int n);
+  void OnLoadMenu();
+  void OnRecoverMenu();
+  void OnExitMenu();
+  void OnAboutMenu();
+  void OnAboutOk();
+  void OnAutoMenu(int value);
+  void OnDelayMenu(int value);
+  void OnTieBreakerMenu(int value);
+  void OnScoringMenu(bool topFiveOnly);
+  void OnStayOnTopMenu();
+  void OnEditMenu(const std::string& which);
+  void Timer2Tick();
+
+  // --- Operations named by the game.
+  void BeginBusy();
+  void EndBusy();
+  void LoadGameFile();
+  void CollectAnswers();
+  void AnnounceScores();
+  void SelectPlayer(int line);
+  void RemovePlayer();
+  void SendMacro(int n);
+  void RefreshPlayers();
+
+  // --- Controls.
+  std::string Caption;
+  Colour BackColour{128, 128, 255};
+  Place At{0, 0, 2715, 7125};
+  Button cmdStart, cmdScores, cmdFinish, cmdLQ, cmdWord, cmdCountDown, cmdGet, cmdDelete, cmdSAdd, Command2;
+  TextBox Text3, Text1;
+  Label lblMacro, lblPlayers, lblAnswers, lblScoreHeading, lblPlayerHeading;
+  Place MacroFrame{0, 2280, 2700, 1215};
+  Place ScoreFrame{0, 3480, 700, 615};
+  Place PlayerFrame{650, 3480, 2010, 615};
+  std::array<Button, kMacroCount + 1> Macro;  // 1..20
+  ListBox lstPlayer;
+  MenuItem mnuFile, mnuLoad, mnuRecover, mnuExit;
+  MenuItem mnuEdit, mnuEditGame, mnuEditMacro, mnuEditSubs, mnuEditPrizes;
+  MenuItem mnuOptions, mnuAutoCountdown, mnuDelayMenu, mnuTieBreakers, mnuScoringMenu, mnuOnTop;
+  std::array<MenuItem, 4> mnuAuto, mnuDelay;
+  std::array<MenuItem, 2> mnuTie, mnuScoring;
+  MenuItem mnuHelp, mnuAbout;
+  AboutBox About;
+  std::string Focus = "Command2";
+  bool WaitPointer = false;
+  bool Timer2Enabled() const { return timer2_ != 0; }
+  bool Closed() const { return closed_; }
+
+  // The window copies the state into its widgets when this is called.
+  std::function<void()> Changed;
+  // The window closes itself (File > Exit, or the program ends).
+  std::function<void()> CloseRequested;
+  // An editor window is to be opened ("game", "macro", "subs", "prizes"); the main window hides.
+  std::function<void(const std::string&)> EditorRequested;
+
+ private:
+  void InitControls();
+  void ApplyOptionMarks();
+  void SetCountDownCaptionByAuto();
+  void SaveSettingsNow();
+  void Say(const std::string& line, int pauseLevel);
+  void SayAll(const std::vector<std::string>& lines, int pauseLevel, bool pauseAfterLast = true);
+  void Refresh();
+  void StartGame();
+  void DetectHostName();
+  void ClosePuzzle();
+  void StageNextPuzzle();
+  void StartTimer2();
+  void StopTimer2();
+  void EnableFinishIfPrizes();
+  std::string PuzzleHeading() const;
+  void TellHost(const std::string& message);
+  void EndProgram();
+
+  GameState& state_;
+  ChatLink& link_;
+  EventLoop& loop_;
+  Dialogs& dialogs_;
+  std::string folder_;
+  std::string contactAddress_;
+  std::function<std::tm()> now_;
+  EventLoop::TimerId timer2_ = 0;
+  int busyDepth_ = 0;
+  int windowLeft_ = 0, windowTop_ = 0;
+  bool moveAtStart_ = false;
+  bool stayOnTop_ = false;
+  bool closed_ = false;
+  bool saveOnUnload_ = true;
+  bool settingsFailureTold_ = false;
+  bool tableFullTold_ = false;
+  bool puzzlesPlayed_ = false;  // the last puzzle has closed: nothing is left to search
+};
+
+}  // namespace lq

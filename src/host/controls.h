@@ -1,0 +1,54 @@
+// Controls as data: the state of buttons, text boxes, labels, lists and menu items of a window.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace lq {
+
+// A place in units of 1/1440 inch (15 to a pixel at 96 dots per inch).
+struct Place {
+  int Left = 0, Top = 0, Width = 0, Height = 0;
+};
+
+struct Colour {
+  int Red = 0, Green = 0, Blue = 0;
+  bool operator==(const Colour&) const = default;
+};
+
+struct Button {
+  std::string Caption;
+  bool Enabled = true;
+  bool Visible = true;
+  std::string ToolTip;
+  Place At;
+};
+
+struct TextBox {
+  std::string Text;
+  bool Enabled = true;
+  Place At;
+  std::string ToolTip;
+};
+
+struct Label {
+  std::string Caption;
+  Place At;
+};
+
+struct ListBox {
+  std::vector<std::string> Lines;
+  int Selected = -1;  // 0-based; -1 when none
+  Place At;
+};
+
+struct MenuItem {
+  std::string Caption;
+  bool Enabled = true;
+  bool Checked = false;
+  std::string Shortcut;  // "Ctrl+L"
+};
+
+inline constexpr int kTwipsPerPixel = 15;
+
+}  // namespace lq

@@ -1,0 +1,395 @@
+// Console's game flow: loading a game, Start with its banner, Search, Word, the countdown and the
+// close of a puzzle, collection, score announcements and removing a player.
+#include <string_view>
+
+#include "editor/game_file.h"
+#include "host/answer_collection.h"
+#include "host/banner.h"
+#include "host/console.h"
+#include "host/game_log.h"
+#include "host/player_list.h"
+#include "host/scoring.h"
+
+namespace lq {
+namespace {
+
+constexpr const char* kClosingLines[] = {
+    "******   CLOSING   ******", "*********   5   *********", "********   4   ********",
+    "*******   3   *******",     "******   2   ******",       "*****   1   *****",
+    "*************",             "*  CLOSED  *",              "*************"};
+constexpr const char* kHostEchoMark = ": ---   Lexi Quarry";
+constexpr int kNameFetchAttempts = 10;
+constexpr int kAutoSeconds[4] = {0, 30, 45, 60};
+
+}  // namespace
+
+std::string Console::PuzzleHeading() const {
+  return "Lexi Quarry " + std::to_string(state_.CurrentPuzzle) + " of " +
+         std::to_string(state_.PlayablePuzzles());
+}
+
+void Console::EnableFinishIfPrizes() {
+  if (state_.GamePrizeCount > 0) cmdFinish.Enabled = true;
+}
+
+void Console::RefreshPlayers() {
+  lstPlayer.Lines = ShowPlayers(state_);
+  lstPlayer.Selected = -1;
+  lblPlayers.Caption = std::to_string(state_.PlayerCount);
+  lblAnswers.Caption = std::to_string(state_.AnsweredCount);
+}
+
+// --- Start, Load.
+
+void Console::OnStartClick() {
+  Focus = "Command2";
+  BeginBusy();
+  switch (state_.Mode) {
+    case GameMode::NoGame:
+      state_.PuzzleCount = 0;
+      LoadGameFile();
+      break;
+    case GameMode::Loaded:
+      StartGame();
+      break;
+    case GameMode::Playing:
+    case GameMode::Raffle:
+      break;  // the raffle switch comes with the raffle
+  }
+  EndBusy();
+}
+
+void Console::OnLoadMenu() {
+  Focus = "Command2";
+  if (!mnuLoad.Enabled) return;
+  LoadGameFile();
+}
+
+void Console::LoadGameFile() {
+  std::optional<std::string> path = dialogs_.OpenFile(kGameFileFilter, "");
+  if (!path) {
+    WaitPointer = false;
+    Refresh();
+    return;
+  }
+  WaitPointer = true;
+  Refresh();
+  state_.GameFile = *path;
+  int count = 0;
+  FileError error;
+  bool read = ReadGameFile(*path, state_, count, error);
+  WaitPointer = false;
+  if (!read) {
+    Refresh();
+    ShowMessage(dialogs_, GameFileErrorText(error), "Problem with File");
+  } else {
+    for (int i = 1; i <= count; ++i) state_.GridSent[i] = false;
+    state_.PuzzleCount = static_cast<int16_t>(count);
+    if (count > 0) {
+      cmdStart.Caption = "Start";
+      state_.Mode = GameMode::Loaded;
+      Text3.Text = "Press Start to Begin";
+    } else if (state_.Mode == GameMode::Loaded) {
+      // A file without a puzzle leaves nothing to start.
+      state_.Mode = GameMode::NoGame;
+      cmdStart.Caption = "Load";
+      Text3.Text = "Load Game";
+    }
+  }
+  cmdStart.Enabled = true;
+  Focus = "Command2";
+  Refresh();
+}
+
+void Console::StartGame() {
+  cmdStart.Enabled = false;
+  WaitPointer = true;
+  Say(kBannerLine1, 1);
+  DetectHostName();
+  Say(kBannerLine2, 1);
+  Say(BannerLine3(contactAddress_), 1);
+
+  cmdFinish.Enabled = false;
+  state_.CurrentPuzzle = 1;
+  Text3.Text = PuzzleHeading();
+  Text1.Text = state_.Puzzles[1].Word;
+  FileError error;
+  if (!WriteLogHeader(state_, now_(), error)) TellHost("Game log not written: " + error.Description);
+
+  WaitPointer = false;
+  cmdStart.Caption = "Raffle";
+  cmdStart.Enabled = false;
+  cmdScores.Caption = "Player";
+  cmdScores.Enabled = true;
+  state_.Mode = GameMode::Playing;
+  cmdGet.Enabled = cmdLQ.Enabled = cmdWord.Enabled = true;
+  mnuRecover.Enabled = false;
+  mnuLoad.Enabled = false;
+  mnuEditGame.Caption = "Show Solution";
+  mnuEditGame.Enabled = false;
+  Refresh();
+  if (state_.GamePrizeCount == 0) {
+    ShowMessage(dialogs_, "No Prizes set!!\r\nCan NOT assign Winners without Prizes!",
+                "Warning: No Prizes");
+  }
+}
+
+void Console::DetectHostName() {
+  state_.HostName = "Unknown";
+  for (int attempt = 0; attempt < kNameFetchAttempts; ++attempt) {
+    if (attempt > 0) link_.Pause(1);  // give the echo time to arrive
+    if (!link_.FetchChatText()) return;
+    std::string_view text = link_.ChatText();
+    size_t at = text.rfind(kBannerLine1);
+    if (at == std::string_view::npos) continue;
+    std::string_view kept = text.substr(at >= 40 ? at - 40 : 0);
+    size_t colon = kept.find(kHostEchoMark);
+    if (colon == std::string_view::npos) return;  // echoed in another form: stays "Unknown"
+    size_t begin = colon;
+    while (begin > 0 && static_cast<unsigned char>(kept[begin - 1]) >= 32) --begin;
+    state_.HostName = std::string(kept.substr(begin, colon - begin));
+    return;
+  }
+}
+
+// --- Search and Word.
+
+void Console::OnSearchClick() {
+  Focus = "Command2";
+  if (state_.Mode != GameMode::Playing) return;  // the raffle's Draw comes with the raffle
+  int n = state_.CurrentPuzzle;
+  if (n < 1 || n > kMaxPuzzles) return;
+  BeginBusy();
+  for (Button* b : {&cmdLQ, &cmdWord, &cmdScores, &cmdFinish, &cmdDelete, &cmdGet}) b->Enabled = false;
+  mnuEditGame.Enabled = false;
+  std::string counted = std::to_string(n) + " of " + std::to_string(state_.PlayablePuzzles()) + " ***";
+  std::string first;
+  if (state_.GridSent[n]) {
+    first = "*** Repeat of Game " + counted;
+  } else {
+    first = "*** Get Ready for Game " + counted;
+    state_.GridSent[n] = true;
+    cmdLQ.Caption = "Repeat LQ";
+    cmdStart.Enabled = false;
+    cmdGet.Caption = "Get Calls";
+  }
+  int delay = state_.HostOptions.Delay;
+  Say(first, delay);
+  Say("LQ " + state_.Puzzles[n].Grid, delay);
+  Say("*** Please Press (GET LEXI QUARRY) on your card now! ***", delay);
+  cmdWord.Enabled = cmdLQ.Enabled = true;
+  EnableFinishIfPrizes();
+  cmdGet.Enabled = cmdScores.Enabled = true;
+  EndBusy();
+}
+
+void Console::OnWordClick() {
+  Focus = "Command2";
+  if (state_.Mode != GameMode::Playing) return;
+  int n = state_.CurrentPuzzle;
+  if (n < 1 || n > kMaxPuzzles) return;
+  BeginBusy();
+  for (Button* b : {&cmdScores, &cmdFinish, &cmdLQ, &cmdWord, &cmdGet}) b->Enabled = false;
+  int delay = state_.HostOptions.Delay;
+  Say("*** Please Find Word ***", delay);
+  Say("************************", delay);
+  Say("* " + state_.Puzzles[n].Word + " *", delay);
+  if (state_.GridSent[n]) {
+    int16_t a = state_.HostOptions.Auto;
+    if (state_.CountdownRunning) {
+      cmdCountDown.Enabled = true;
+    } else if (a >= 1 && a <= 3) {
+      if (!Timer2Enabled()) {  // armed already: the count is not restarted
+        state_.CountdownSeconds = static_cast<int16_t>(kAutoSeconds[a]);
+        StartTimer2();
+      }
+    } else {
+      cmdCountDown.Enabled = true;
+    }
+  }
+  cmdScores.Enabled = cmdLQ.Enabled = cmdWord.Enabled = cmdGet.Enabled = true;
+  EndBusy();
+}
+
+// --- Countdown.
+
+void Console::StartTimer2() {
+  if (timer2_ == 0) timer2_ = loop_.StartTimer(1000, [this] { Timer2Tick(); });
+}
+
+void Console::StopTimer2() {
+  if (timer2_ != 0) loop_.StopTimer(timer2_);
+  timer2_ = 0;
+}
+
+void Console::Timer2Tick() {
+  if (!state_.CountdownRunning) {
+    state_.CountdownRunning = true;
+    Refresh();
+    link_.SendLine(kSayInRoom, "", "***  You have " + std::to_string(state_.CountdownSeconds) + " seconds ***");
+    cmdCountDown.Enabled = true;
+  } else {
+    --state_.CountdownSeconds;
+  }
+  if (state_.CountdownSeconds == 10) {
+    link_.SendLine(kSayInRoom, "", "***  Closing in 10 seconds  ***");
+  }
+  if (state_.CountdownSeconds <= 5) {
+    cmdCountDown.Enabled = false;
+    state_.CountdownSeconds = 0;
+    state_.CountdownRunning = false;
+    StopTimer2();
+    OnCountDownClick();
+  }
+  Refresh();
+}
+
+void Console::OnCountDownClick() {
+  Focus = "Command2";
+  BeginBusy();
+  for (Button* b : {&cmdGet, &cmdLQ, &cmdWord, &cmdScores, &cmdFinish, &cmdCountDown}) b->Enabled = false;
+  if (state_.Mode == GameMode::Playing) {
+    if (state_.CountdownRunning) {
+      state_.CountdownRunning = false;
+      StopTimer2();
+      state_.CountdownSeconds = 0;
+      cmdCountDown.Caption = "Countdown";
+      cmdCountDown.Enabled = true;
+      cmdGet.Enabled = cmdLQ.Enabled = cmdWord.Enabled = cmdScores.Enabled = true;
+      EnableFinishIfPrizes();
+    } else {
+      ClosePuzzle();
+    }
+  }
+  if (state_.CurrentPuzzle > 1) cmdScores.Caption = "Scores";
+  EndBusy();
+}
+
+void Console::ClosePuzzle() {
+  int16_t a = state_.HostOptions.Auto;
+  if (a >= 1 && a <= 3) cmdCountDown.Caption = std::string("Auto ") + std::to_string(kAutoSeconds[a]);
+  for (const char* line : kClosingLines) Say(line, 1);
+  CollectAnswers();
+  cmdStart.Enabled = false;
+  mnuScoring[0].Enabled = mnuScoring[1].Enabled = false;
+
+  SayAll(SortAnswers(state_), state_.HostOptions.Delay);
+  AddPuzzlePoints(state_);
+  RankPlayers(state_);
+  FileError logError;
+  bool logged = WriteResultBlock(state_, logError);
+
+  state_.AnsweredCount = 0;
+  RefreshPlayers();
+  lblAnswers.Caption = "0";
+  cmdLQ.Caption = "Search";
+  cmdGet.Caption = "Get Regs";
+  StageNextPuzzle();
+  if (!logged) Text3.Text = "Game log not written: " + logError.Description;
+
+  cmdCountDown.Enabled = false;
+  cmdStart.Enabled = cmdScores.Enabled = true;
+  EnableFinishIfPrizes();
+  mnuEditGame.Enabled = true;
+  Refresh();
+}
+
+void Console::StageNextPuzzle() {
+  int r = state_.PuzzleCount - state_.CurrentPuzzle;
+  if (r <= 0) {
+    Text3.Text = Text1.Text = "(no more)";
+    puzzlesPlayed_ = true;
+  } else if (r == 1 && state_.HostOptions.TieBreaker == 1) {
+    state_.CurrentPuzzle = state_.PuzzleCount;
+    Text3.Text = "Tie Breaker";
+    Text1.Text = state_.Puzzles[state_.CurrentPuzzle].Word;
+  } else {
+    ++state_.CurrentPuzzle;
+    Text3.Text = PuzzleHeading();
+    Text1.Text = state_.Puzzles[state_.CurrentPuzzle].Word;
+    cmdGet.Enabled = cmdLQ.Enabled = cmdWord.Enabled = true;
+  }
+}
+
+// --- Collection, scores, players.
+
+void Console::CollectAnswers() {
+  Focus = "Command2";
+  if (state_.Mode == GameMode::Playing) {
+    WaitPointer = true;
+    Refresh();
+    bool fetched = link_.FetchChatText();
+    WaitPointer = false;
+    // A chat text that never came leaves the answers of the last collection standing.
+    if (fetched) {
+      CollectionResult result = CollectFromChatText(state_, link_.ChatText());
+      RefreshPlayers();
+      if (result.tableFull && !tableFullTold_) {
+        tableFullTold_ = true;
+        TellHost("Player table full: " + std::to_string(kMaxPlayers) + " players");
+      }
+    }
+  }
+  if (state_.PlayerCount > 0) cmdStart.Enabled = true;
+  Refresh();
+}
+
+void Console::AnnounceScores() {
+  Focus = "Command2";
+  BeginBusy();
+  cmdScores.Enabled = cmdFinish.Enabled = false;
+  int delay = state_.HostOptions.Delay;
+  if (state_.Mode == GameMode::Playing) {
+    cmdWord.Enabled = cmdLQ.Enabled = cmdGet.Enabled = false;
+    SayAll(ScoreAnnouncementLines(state_), delay, false);
+    int cur = state_.CurrentPuzzle;
+    bool gridOut = cur >= 1 && cur <= kMaxPuzzles && state_.GridSent[cur];
+    bool puzzleLeft = state_.PuzzleCount - cur >= state_.HostOptions.TieBreaker && !puzzlesPlayed_;
+    if (!state_.WinnersAnnounced && ((!gridOut && state_.TieBreakMode) || puzzleLeft)) {
+      cmdLQ.Enabled = cmdWord.Enabled = cmdGet.Enabled = true;
+    }
+    if (cur > 1 && state_.GamePrizeCount > 0) cmdFinish.Enabled = true;
+  } else if (state_.Mode == GameMode::Raffle) {
+    cmdLQ.Enabled = cmdCountDown.Enabled = false;
+    SayAll(ScoreAnnouncementLines(state_), delay, false);
+    if (state_.DrawnCount < state_.PlayerCount) cmdLQ.Enabled = true;
+  }
+  cmdScores.Enabled = true;
+  EndBusy();
+}
+
+void Console::SelectPlayer(int line) {
+  if (line < 0 || line >= static_cast<int>(lstPlayer.Lines.size())) return;
+  lstPlayer.Selected = line;
+  if (cmdSAdd.Visible) cmdSAdd.Enabled = true;
+  int cur = state_.CurrentPuzzle;
+  if (!(cur >= 1 && cur <= kMaxPuzzles && state_.GridSent[cur])) cmdDelete.Enabled = true;
+  Refresh();
+}
+
+void Console::RemovePlayer() {
+  Focus = "Command2";
+  cmdDelete.Enabled = false;
+  int k = lstPlayer.Selected;
+  if (k >= 0 && k < state_.PlayerCount && k < static_cast<int>(lstPlayer.Lines.size())) {
+    int p = k + 1;
+    std::string name = state_.Players[p].Name;
+    lstPlayer.Lines.erase(lstPlayer.Lines.begin() + k);
+    lstPlayer.Selected = -1;
+    Refresh();
+    link_.SendLine(kPrivateMessage, name, "You have been removed from the game.");
+    FileError error;
+    if (!AppendLogRecord(state_, kLogRecordDelete, 0, name, error)) TellHost("Game log not written: " + error.Description);
+    RemovePlayerAt(state_, p);
+  }
+  lblPlayers.Caption = std::to_string(state_.PlayerCount);
+  Refresh();
+}
+
+// --- Commands of the finish, the raffle and recovery are not in this build yet.
+
+void Console::OnFinishClick() { Focus = "Command2"; }
+void Console::OnAddTenthClick() { Focus = "Command2"; }
+void Console::OnRecoverMenu() { Focus = "Command2"; }
+
+}  // namespace lq

@@ -1,0 +1,341 @@
+// MainWindow: widgets at the places the presenter gives, in units of 1/1440 inch.
+#include "host/main_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QMenuBar>
+#include <QMoveEvent>
+#include <QVBoxLayout>
+
+#include "text/qt_text.h"
+
+namespace lq {
+namespace {
+
+QRect Pixels(const Place& p) {
+  return QRect(p.Left / kTwipsPerPixel, p.Top / kTwipsPerPixel, p.Width / kTwipsPerPixel,
+               p.Height / kTwipsPerPixel);
+}
+
+
+// The client area holds every control: the Finish button ends at 2775 and Delete at 6855.
+constexpr int kClientWidth = 2790;
+constexpr int kClientHeight = 6900;
+
+}  // namespace
+
+MainWindow::MainWindow(Console& console, QWidget* parent) : QMainWindow(parent), console_(console) {
+  setObjectName("LQMain");
+  auto* client = new QWidget(this);
+  client->setObjectName("client");
+  client->setFixedSize(kClientWidth / kTwipsPerPixel, kClientHeight / kTwipsPerPixel);
+  client->setAutoFillBackground(true);
+  QPalette palette = client->palette();
+  palette.setColor(QPalette::Window, QColor(console.BackColour.Red, console.BackColour.Green, console.BackColour.Blue));
+  client->setPalette(palette);
+  setCentralWidget(client);
+  QFont font = this->font();
+  font.setPointSizeF(9.75);
+  font.setBold(true);
+  client->setFont(font);
+
+  AddButton(client, console.cmdStart, "cmdStart");
+  AddButton(client, console.cmdScores, "cmdScores");
+  AddButton(client, console.cmdFinish, "cmdFinish");
+  text3_ = AddTextBox(client, console.Text3, "Text3");
+  text3_->setStyleSheet("QLineEdit { color: yellow; background: rgb(0,0,192); }");
+  text1_ = AddTextBox(client, console.Text1, "Text1");
+  AddButton(client, console.cmdLQ, "cmdLQ");
+  AddButton(client, console.cmdWord, "cmdWord");
+  AddButton(client, console.cmdCountDown, "cmdCountDown");
+  AddButton(client, console.cmdGet, "cmdGet");
+
+  auto* macroFrame = new QFrame(client);
+  macroFrame->setObjectName("MacroFrame");
+  macroFrame->setGeometry(Pixels(console.MacroFrame));
+  lblMacro_ = new QLabel(macroFrame);
+  lblMacro_->setObjectName("lblMacro");
+  lblMacro_->setTextFormat(Qt::PlainText);
+  lblMacro_->setAlignment(Qt::AlignCenter);
+  lblMacro_->setGeometry(Pixels(console.lblMacro.At));
+  lblMacro_->setStyleSheet("QLabel { color: yellow; background: blue; }");
+  lblMacro_->setAccessibleName("Macro name");
+  QFont macroFont("Arial Narrow", 9);
+  macroFont.setBold(true);
+  for (int k = 1; k <= kMacroCount; ++k) {
+    QPushButton* b = AddButton(macroFrame, console.Macro[k], "Macro");
+    b->setObjectName(QString("Macro%1").arg(k));
+    b->setFont(macroFont);
+    b->setAttribute(Qt::WA_Hover);
+    b->installEventFilter(this);
+    b->setProperty("macro", k);
+    connect(b, &QPushButton::clicked, this, [this, k] { console_.OnMacroClick(k); });
+  }
+
+  auto makeHeading = [&](const Place& frame, const Label& heading, const char* name) {
+    auto* f = new QFrame(client);
+    f->setObjectName(name);
+    f->setFrameShape(QFrame::Box);
+    f->setGeometry(Pixels(frame));
+    auto* l = new QLabel(ToQt(heading.Caption), f);
+    l->setTextFormat(Qt::PlainText);
+    l->setStyleSheet("QLabel { color: yellow; }");
+    l->move(4, 2);
+    return f;
+  };
+  makeHeading(console.ScoreFrame, console.lblScoreHeading, "ScoreFrame");
+  QFrame* playerFrame = makeHeading(console.PlayerFrame, console.lblPlayerHeading, "PlayerFrame");
+  for (auto [label, model, name] : {std::tuple{&lblPlayers_, &console.lblPlayers, "lblPlayers"},
+                                    std::tuple{&lblAnswers_, &console.lblAnswers, "lblAnswers"}}) {
+    *label = new QLabel(playerFrame);
+    (*label)->setObjectName(name);
+    (*label)->setTextFormat(Qt::PlainText);
+    (*label)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    (*label)->setGeometry(Pixels(model->At));
+    (*label)->setStyleSheet("QLabel { color: yellow; }");
+    (*label)->setAccessibleName(name);
+  }
+
+  lstPlayer_ = new QListWidget(client);
+  lstPlayer_->setObjectName("lstPlayer");
+  lstPlayer_->setAccessibleName("Players");
+  lstPlayer_->setGeometry(Pixels(console.lstPlayer.At));
+  connect(lstPlayer_, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { console_.OnPlayerListClick(lstPlayer_->row(item)); });
+  AddButton(client, console.cmdDelete, "cmdDelete");
+  AddButton(client, console.cmdSAdd, "cmdSAdd");
+  QPushButton* sink = AddButton(client, console.Command2, "Command2");
+  sink->lower();  // behind the list, as designed: it only takes the focus
+
+  connect(ButtonNamed("cmdStart"), &QPushButton::clicked, this, [this] { console_.OnStartClick(); });
+  connect(ButtonNamed("cmdScores"), &QPushButton::clicked, this, [this] { console_.OnScoresClick(); });
+  connect(ButtonNamed("cmdFinish"), &QPushButton::clicked, this, [this] { console_.OnFinishClick(); });
+  connect(ButtonNamed("cmdLQ"), &QPushButton::clicked, this, [this] { console_.OnSearchClick(); });
+  connect(ButtonNamed("cmdWord"), &QPushButton::clicked, this, [this] { console_.OnWordClick(); });
+  connect(ButtonNamed("cmdCountDown"), &QPushButton::clicked, this, [this] { console_.OnCountDownClick(); });
+  connect(ButtonNamed("cmdGet"), &QPushButton::clicked, this, [this] { console_.OnGetClick(); });
+  connect(ButtonNamed("cmdDelete"), &QPushButton::clicked, this, [this] { console_.OnDeleteClick(); });
+  connect(ButtonNamed("cmdSAdd"), &QPushButton::clicked, this, [this] { console_.OnAddTenthClick(); });
+
+  CreateMenus();
+  setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+  about_ = new QDialog(this);
+  about_->setObjectName("frmAbout");
+  auto* aboutLayout = new QVBoxLayout(about_);
+  for (const std::string* line : {&console.About.TitleLine, &console.About.VersionLine}) {
+    auto* l = new QLabel(ToQt(*line), about_);
+    l->setTextFormat(Qt::PlainText);
+    l->setAlignment(Qt::AlignCenter);
+    aboutLayout->addWidget(l);
+  }
+  auto* ok = new QPushButton(ToQt(console.About.cmdOK.Caption), about_);
+  ok->setObjectName("cmdOK");
+  ok->setDefault(true);
+  aboutLayout->addWidget(ok);
+  connect(ok, &QPushButton::clicked, this, [this] { console_.OnAboutOk(); });
+  connect(about_, &QDialog::rejected, this, [this] { console_.OnAboutOk(); });  // Esc: cancel
+
+  console_.Changed = [this] { Sync(); };
+  console_.CloseRequested = [this] { close(); };
+  Sync();
+}
+
+QPushButton* MainWindow::AddButton(QWidget* parent, const Button& model, const char* name) {
+  auto* b = new QPushButton(parent);
+  b->setObjectName(name);
+  b->setGeometry(Pixels(model.At));
+  b->setFocusPolicy(Qt::TabFocus);
+  buttons_.push_back({b, &model});
+  return b;
+}
+
+QLineEdit* MainWindow::AddTextBox(QWidget* parent, const TextBox& model, const char* name) {
+  auto* t = new QLineEdit(parent);
+  t->setObjectName(name);
+  t->setReadOnly(true);
+  t->setAlignment(Qt::AlignCenter);
+  t->setGeometry(Pixels(model.At));
+  t->setAccessibleName(name == std::string("Text3") ? "Status" : "Word");
+  return t;
+}
+
+QPushButton* MainWindow::ButtonNamed(const QString& name) const {
+  for (const auto& pair : buttons_) {
+    if (pair.widget->objectName() == name) return pair.widget;
+  }
+  return nullptr;
+}
+
+QAction* MainWindow::AddAction(QMenu* menu, const MenuItem& model, const char* name) {
+  QAction* a = menu->addAction(ToQt(model.Caption));
+  a->setObjectName(name);
+  if (!model.Shortcut.empty()) a->setShortcut(QKeySequence(ToQt(model.Shortcut)));
+  actions_.push_back({a, &model});
+  return a;
+}
+
+void MainWindow::CreateMenus() {
+  Console& c = console_;
+  file_ = menuBar()->addMenu(ToQt(c.mnuFile.Caption));
+  connect(AddAction(file_, c.mnuLoad, "mnuLoad"), &QAction::triggered, this, [this] { console_.OnLoadMenu(); });
+  file_->addSeparator();
+  connect(AddAction(file_, c.mnuRecover, "mnuRecover"), &QAction::triggered, this, [this] { console_.OnRecoverMenu(); });
+  file_->addSeparator();
+  connect(AddAction(file_, c.mnuExit, "mnuExit"), &QAction::triggered, this, [this] { console_.OnExitMenu(); });
+
+  edit_ = menuBar()->addMenu(ToQt(c.mnuEdit.Caption));
+  connect(AddAction(edit_, c.mnuEditGame, "mnuEditGame"), &QAction::triggered, this, [this] { console_.OnEditMenu("game"); });
+  edit_->addSeparator();
+  connect(AddAction(edit_, c.mnuEditMacro, "mnuEditMacro"), &QAction::triggered, this, [this] { console_.OnEditMenu("macro"); });
+  connect(AddAction(edit_, c.mnuEditSubs, "mnuEditSubs"), &QAction::triggered, this, [this] { console_.OnEditMenu("subs"); });
+  edit_->addSeparator();
+  connect(AddAction(edit_, c.mnuEditPrizes, "mnuEditPrizes"), &QAction::triggered, this, [this] { console_.OnEditMenu("prizes"); });
+
+  options_ = menuBar()->addMenu(ToQt(c.mnuOptions.Caption));
+  autoMenu_ = options_->addMenu(ToQt(c.mnuAutoCountdown.Caption));
+  for (int i = 0; i < 4; ++i) {
+    QAction* a = AddAction(autoMenu_, c.mnuAuto[i], "mnuAuto");
+    a->setObjectName(QString("mnuAuto%1").arg(i));
+    a->setCheckable(true);
+    connect(a, &QAction::triggered, this, [this, i] { console_.OnAutoMenu(i); });
+  }
+  delayMenu_ = options_->addMenu(ToQt(c.mnuDelayMenu.Caption));
+  for (int i = 0; i < 4; ++i) {
+    QAction* a = AddAction(delayMenu_, c.mnuDelay[i], "mnuDelay");
+    a->setObjectName(QString("mnuDelay%1").arg(i));
+    a->setCheckable(true);
+    connect(a, &QAction::triggered, this, [this, i] { console_.OnDelayMenu(i); });
+  }
+  tieMenu_ = options_->addMenu(ToQt(c.mnuTieBreakers.Caption));
+  for (int i = 0; i < 2; ++i) {
+    QAction* a = AddAction(tieMenu_, c.mnuTie[i], "mnuTie");
+    a->setObjectName(QString("mnuTie%1").arg(i));
+    a->setCheckable(true);
+    connect(a, &QAction::triggered, this, [this, i] { console_.OnTieBreakerMenu(i); });
+  }
+  scoringMenu_ = options_->addMenu(ToQt(c.mnuScoringMenu.Caption));
+  for (int i = 0; i < 2; ++i) {
+    QAction* a = AddAction(scoringMenu_, c.mnuScoring[i], "mnuScoring");
+    a->setObjectName(QString("mnuScoring%1").arg(i));
+    a->setCheckable(true);
+    connect(a, &QAction::triggered, this, [this, i] { console_.OnScoringMenu(i == 0); });
+  }
+  QAction* onTop = AddAction(options_, c.mnuOnTop, "mnuOnTop");
+  onTop->setCheckable(true);
+  connect(onTop, &QAction::triggered, this, [this] { console_.OnStayOnTopMenu(); });
+
+  help_ = menuBar()->addMenu(ToQt(c.mnuHelp.Caption));
+  connect(AddAction(help_, c.mnuAbout, "mnuAbout"), &QAction::triggered, this, [this] { console_.OnAboutMenu(); });
+}
+
+void MainWindow::SyncAction(QAction* action, const MenuItem& model) {
+  QString caption = ToQt(model.Caption);
+  if (action->text() != caption) action->setText(caption);
+  if (action->isEnabled() != model.Enabled) action->setEnabled(model.Enabled);
+  if (action->isCheckable() && action->isChecked() != model.Checked) action->setChecked(model.Checked);
+}
+
+void MainWindow::Sync() {
+  const Console& c = console_;
+  QString caption = ToQt(c.Caption);
+  if (windowTitle() != caption) setWindowTitle(caption);
+  for (const auto& [widget, model] : buttons_) {
+    QString text = ToQt(model->Caption);
+    // "&" in a caption would turn into an access key; captions here are plain.
+    text.replace("&", "&&");
+    if (widget->text() != text) {
+      widget->setText(text);
+      widget->setAccessibleName(ToQt(model->Caption));
+    }
+    if (widget->isEnabled() != model->Enabled) widget->setEnabled(model->Enabled);
+    if (widget->isVisibleTo(widget->parentWidget()) != model->Visible) widget->setVisible(model->Visible);
+    QString tip = ToQt(model->ToolTip);
+    if (widget->toolTip() != tip) widget->setToolTip(tip);
+  }
+  auto setText = [](QLineEdit* e, const std::string& t) {
+    QString q = ToQt(t);
+    if (e->text() != q) e->setText(q);
+  };
+  setText(text3_, c.Text3.Text);
+  setText(text1_, c.Text1.Text);
+  auto setLabel = [](QLabel* l, const std::string& t) {
+    QString q = ToQt(t);
+    if (l->text() != q) l->setText(q);
+  };
+  setLabel(lblMacro_, c.lblMacro.Caption);
+  setLabel(lblPlayers_, c.lblPlayers.Caption);
+  setLabel(lblAnswers_, c.lblAnswers.Caption);
+  if (shownLines_ != c.lstPlayer.Lines) {
+    shownLines_ = c.lstPlayer.Lines;
+    lstPlayer_->clear();
+    for (const auto& line : shownLines_) lstPlayer_->addItem(ToQt(line));
+  }
+  if (lstPlayer_->currentRow() != c.lstPlayer.Selected) lstPlayer_->setCurrentRow(c.lstPlayer.Selected);
+
+  for (const auto& [action, model] : actions_) SyncAction(action, *model);
+  for (auto [menu, model] : {std::pair{file_, &c.mnuFile}, std::pair{edit_, &c.mnuEdit},
+                             std::pair{options_, &c.mnuOptions}, std::pair{help_, &c.mnuHelp}}) {
+    if (menu->menuAction()->isEnabled() != model->Enabled) menu->menuAction()->setEnabled(model->Enabled);
+  }
+
+  if (c.WaitPointer != waitShown_) {
+    waitShown_ = c.WaitPointer;
+    if (waitShown_) {
+      QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else {
+      QApplication::restoreOverrideCursor();
+    }
+  }
+  if (c.About.Visible != about_->isVisible()) {
+    if (c.About.Visible) {
+      about_->setWindowTitle(ToQt(c.About.Caption));
+      about_->show();  // not modal: the main window goes on
+    } else {
+      about_->hide();
+    }
+  }
+  ApplyStayOnTop();
+  if (QWidget* sink = ButtonNamed("Command2"); sink && c.Focus == "Command2" && isActiveWindow() &&
+                                                focusWidget() != sink) {
+    sink->setFocus();
+  }
+}
+
+void MainWindow::ApplyStayOnTop() {
+  bool on = console_.StayOnTop();
+  if (on == onTopShown_) return;
+  onTopShown_ = on;
+  bool visible = isVisible();
+  setWindowFlag(Qt::WindowStaysOnTopHint, on);
+  if (visible) show();  // changing the flag hides the window
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::HoverEnter || event->type() == QEvent::HoverMove) {
+    QVariant k = watched->property("macro");
+    if (k.isValid()) console_.OnMacroMouseMove(k.toInt());
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+  console_.SetWindowPosition(x() * kTwipsPerPixel, y() * kTwipsPerPixel);
+  QMainWindow::moveEvent(event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (!closing_) {
+    closing_ = true;
+    console_.Unload();
+  }
+  if (waitShown_) QApplication::restoreOverrideCursor();
+  waitShown_ = false;
+  event->accept();
+  QApplication::quit();
+}
+
+}  // namespace lq

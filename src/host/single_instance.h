@@ -1,0 +1,23 @@
+// SingleInstance: tells whether another copy of the program runs from the same folder.
+#pragma once
+
+#include <string>
+
+namespace lq {
+
+class SingleInstance {
+ public:
+  // Takes the folder's lock for the life of this object; copies in other folders run freely.
+  explicit SingleInstance(const std::string& folder);
+  ~SingleInstance();
+  SingleInstance(const SingleInstance&) = delete;
+  SingleInstance& operator=(const SingleInstance&) = delete;
+
+  bool AnotherCopyRunning() const { return another_; }
+
+ private:
+  int fd_ = -1;
+  bool another_ = false;
+};
+
+}  // namespace lq

@@ -1,0 +1,35 @@
+// PracticeWindow: the practice room's window: the chat text, speaking as any player, and a
+// player's card that picks up each grid and sends an answer.
+#pragma once
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QWidget>
+#include <array>
+
+#include "practice/player_card.h"
+#include "practice/practice_room.h"
+
+namespace lq {
+
+class PracticeWindow : public QWidget {
+  Q_OBJECT
+ public:
+  explicit PracticeWindow(PracticeRoom& room, QWidget* parent = nullptr);
+  void SyncText();
+  void SyncCard();
+
+ private:
+  PracticeRoom& room_;
+  PlayerCard card_;
+  QPlainTextEdit* chat_ = nullptr;
+  QLineEdit* avatar_ = nullptr;
+  QLineEdit* player_ = nullptr;
+  QLineEdit* message_ = nullptr;
+  std::array<QPushButton*, 64> cells_{};
+  QLineEdit* answer_ = nullptr;
+  size_t shownBytes_ = 0;
+};
+
+}  // namespace lq
