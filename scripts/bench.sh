@@ -5,7 +5,7 @@ cd "$(dirname "$0")/.."
 quick=""
 [ "${1:-}" = "--quick" ] && quick=1
 for b in build/bench/bench_*; do
-  [ -x "$b" ] || continue
+  [ -f "$b" ] && [ -x "$b" ] || continue
   if [ -n "$quick" ]; then
     "$b" --benchmark_min_time=0.01
   else
@@ -13,6 +13,6 @@ for b in build/bench/bench_*; do
   fi
 done
 for b in build/bench/qtbench_*; do
-  [ -x "$b" ] || continue
+  [ -f "$b" ] && [ -x "$b" ] || continue
   QT_QPA_PLATFORM=offscreen "$b" ${quick:+--quick}
 done

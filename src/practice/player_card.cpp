@@ -23,7 +23,7 @@ std::string PlayerCard::Answer() const {
   std::string answer;
   for (int cell = 0; cell < 64; ++cell) {
     if (!picked_[cell]) continue;
-    if (!answer.empty()) answer += ' ';
+    answer += ' ';
     answer += std::to_string(cell);
   }
   return answer;

@@ -17,7 +17,8 @@ class PlayerCard {
   void Toggle(int cell);
   bool Picked(int cell) const { return cell >= 0 && cell < 64 && picked_[cell]; }
   void ClearPicks() { picked_.fill(false); }
-  // The picked cell numbers in ascending order, one blank between them.
+  // The picked cell numbers in ascending order, each behind one blank, as the solution line
+  // has them: a first cell below 10 then still reads as a number in the chat.
   std::string Answer() const;
   bool HasGrid() const { return hasGrid_; }
 

@@ -1,0 +1,469 @@
+// Tests of the main window's presenter: load, the busy lock, Start, one puzzle end to end, the
+// countdown, Scores, Delete, the Options menu and the macro buttons, against the practice room.
+#include "host/console.h"
+
+#include <gtest/gtest.h>
+
+#include "host/banner.h"
+#include "support/game_fixture.h"
+
+namespace lq {
+namespace {
+
+using test::ConsoleFixture;
+
+TEST_F(ConsoleFixture, LoadSetsTheFirstCaptionsAndDisablesTheGameButtons) {
+  OpenConsole();
+  EXPECT_EQ(console.Caption, "Lexi Quarry V3.0.0");
+  EXPECT_EQ(console.cmdStart.Caption, "Load");
+  EXPECT_TRUE(console.cmdStart.Enabled);
+  EXPECT_EQ(console.Text3.Text, "Load Game");
+  EXPECT_EQ(console.Text1.Text, "");
+  EXPECT_EQ(console.cmdGet.Caption, "Get Regs");
+  EXPECT_EQ(console.cmdCountDown.Caption, "Countdown");  // Auto 0
+  for (const Button* b : {&console.cmdScores, &console.cmdFinish, &console.cmdLQ, &console.cmdWord,
+                          &console.cmdCountDown, &console.cmdGet}) {
+    EXPECT_FALSE(b->Enabled) << b->Caption;
+  }
+  EXPECT_FALSE(console.cmdSAdd.Visible);
+  EXPECT_EQ(state.HostName, "Me");
+  EXPECT_EQ(state.CurrentPuzzle, 0);
+  EXPECT_EQ(room.registerCalls, 1);
+  EXPECT_EQ(state.LogPath, folder.File("vurodozuza.log"));
+  EXPECT_TRUE(console.mnuScoring[0].Checked);
+  EXPECT_FALSE(console.mnuScoring[1].Checked);
+  EXPECT_TRUE(console.mnuTie[0].Checked);
+  EXPECT_FALSE(console.mnuTie[1].Checked);
+}
+
+TEST_F(ConsoleFixture, SecondCopyAndFailedLinkEndTheProgramWithTheirMessages) {
+  bool closed = false;
+  console.CloseRequested = [&] { closed = true; };
+  dialogs.ExpectMessage();
+  EXPECT_EQ(console.Load(true, 0), Console::LoadOutcome::Exit);
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].Text, "Zentak Lexi Quarry is already running!");
+  EXPECT_EQ(dialogs.shown[0].Title, "Zentak Lexi Quarry Ending");
+  EXPECT_TRUE(closed);
+  console.Unload();
+  EXPECT_FALSE(folder.Exists("vurodozuza.ini"));  // ended without writing
+
+  test::ScriptedDialogs other;
+  GameState state2;
+  Console second(state2, link, clock, other, folder.Path());
+  other.ExpectMessage();
+  EXPECT_EQ(second.Load(false, 1), Console::LoadOutcome::Exit);
+  EXPECT_NE(other.shown[0].Text.find("10001"), std::string::npos);
+  EXPECT_NE(other.shown[0].Text.find("Failed to initialize DDE layer"), std::string::npos);
+  EXPECT_EQ(other.shown[0].Title, "lexiquarry");
+}
+
+TEST_F(ConsoleFixture, UnloadClosesTheLinkThenSavesTheSettings) {
+  OpenConsole();
+  console.SetWindowPosition(1500, 3000);
+  console.Unload();
+  EXPECT_EQ(room.killCalls, 1);
+  std::string ini = folder.Read("vurodozuza.ini");
+  EXPECT_NE(ini.find("Left= 1500 \r\nTop= 3000 \r\n"), std::string::npos);
+}
+
+TEST_F(ConsoleFixture, BusyLockIsCountedSoAnInnerHandlerKeepsTheOuterLock) {
+  OpenConsole();
+  console.BeginBusy();
+  EXPECT_FALSE(console.mnuFile.Enabled);
+  EXPECT_FALSE(console.Macro[20].Enabled);
+  console.BeginBusy();
+  console.EndBusy();
+  EXPECT_FALSE(console.mnuOptions.Enabled);
+  console.EndBusy();
+  EXPECT_TRUE(console.mnuOptions.Enabled);
+  EXPECT_TRUE(console.Macro[1].Enabled);
+}
+
+TEST_F(ConsoleFixture, LoadingGameFiles) {
+  OpenConsole();
+  dialogs.ExpectOpen(std::nullopt);  // cancelled: nothing changes
+  console.OnStartClick();
+  EXPECT_EQ(console.cmdStart.Caption, "Load");
+
+  dialogs.ExpectOpen(folder.File("missing.lqd"));
+  dialogs.ExpectMessage();
+  console.OnStartClick();
+  EXPECT_EQ(dialogs.shown.back().Title, "Problem with File");
+  EXPECT_EQ(dialogs.shown.back().Text, "Error = 53\r\nFile not found\r\nProblem with Puzzle file.");
+  EXPECT_EQ(state.Mode, GameMode::NoGame);
+
+  std::string text = test::GameFileText(2) + "LONELY\r\n";  // seven lines: two puzzles
+  dialogs.ExpectOpen(folder.Write("seven.lqd", text));
+  console.OnStartClick();
+  EXPECT_EQ(state.PuzzleCount, 2);
+  EXPECT_EQ(state.Mode, GameMode::Loaded);
+  EXPECT_EQ(console.cmdStart.Caption, "Start");
+  EXPECT_EQ(console.Text3.Text, "Press Start to Begin");
+
+  dialogs.ExpectOpen(folder.Write("empty.lqd", ""));
+  console.OnLoadMenu();  // a file without puzzles leaves nothing to start
+  EXPECT_EQ(state.Mode, GameMode::NoGame);
+  EXPECT_EQ(console.cmdStart.Caption, "Load");
+}
+
+TEST_F(ConsoleFixture, StartSaysTheBannerLearnsTheHostAndWritesTheLogHeader) {
+  OpenConsole();
+  room.SetHostAvatar("Alia Moon");
+  room.AddLine("Bob: hello");
+  LoadGame(10);
+  state.HostOptions.TieBreaker = 1;
+  StartGame(false);
+  EXPECT_EQ(dialogs.shown.back().Title, "Warning: No Prizes");
+  EXPECT_EQ(dialogs.shown.back().Text, "No Prizes set!!\r\nCan NOT assign Winners without Prizes!");
+  EXPECT_EQ(SaidSince(0), (std::vector<std::string>{kBannerLine1, kBannerLine2,
+                                                     BannerLine3(kDefaultContactAddress)}));
+  EXPECT_EQ(state.HostName, "Alia Moon");
+  EXPECT_EQ(state.Mode, GameMode::Playing);
+  EXPECT_EQ(console.Text3.Text, "Lexi Quarry 1 of 9");
+  EXPECT_EQ(console.Text1.Text, "WORD1");
+  EXPECT_EQ(console.cmdStart.Caption, "Raffle");
+  EXPECT_FALSE(console.cmdStart.Enabled);
+  EXPECT_EQ(console.cmdScores.Caption, "Player");
+  EXPECT_TRUE(console.cmdLQ.Enabled && console.cmdWord.Enabled && console.cmdGet.Enabled);
+  EXPECT_FALSE(console.mnuLoad.Enabled);
+  EXPECT_FALSE(console.mnuRecover.Enabled);
+  EXPECT_EQ(console.mnuEditGame.Caption, "Show Solution");
+  EXPECT_FALSE(console.mnuEditGame.Enabled);
+  std::string log = folder.Read("vurodozuza.log");
+  EXPECT_EQ(log.substr(0, log.find("\r\n")), kBannerLine1);
+  EXPECT_NE(log.find("9:05pm, Tuesday, December 7, 2004\r\n" + folder.File("game.lqd") +
+                     "\r\nHost=Alia Moon\r\n\r\n"),
+            std::string::npos);
+}
+
+TEST_F(ConsoleFixture, HostNameStaysUnknownWhenTheEchoNeverComesOrHasAnotherForm) {
+  OpenConsole();
+  LoadGame(2);
+  room.SetNeverDeliver(true);
+  StartGame();
+  EXPECT_EQ(state.HostName, "Unknown");
+  EXPECT_EQ(state.Mode, GameMode::Playing);  // the game starts anyway
+
+}
+
+TEST_F(ConsoleFixture, HostNameFromAnEchoInAnotherForm) {
+  OpenConsole();
+  LoadGame(2);
+  room.SetDeliveredText(std::string("Host says ") + kBannerLine1 + "\r\n", true);
+  StartGame();
+  EXPECT_EQ(state.HostName, "Unknown");
+}
+
+// One puzzle from Load to the staged next puzzle, with players answering through the room.
+TEST_F(ConsoleFixture, OnePuzzleEndToEnd) {
+  OpenConsole();
+  LoadGame(2);
+  StartGame();
+  room.PrivateToHost("Ann", "*");
+  room.PrivateToHost("Bob", "*");
+  console.OnGetClick();
+  EXPECT_EQ(console.lblPlayers.Caption, "2");
+  EXPECT_TRUE(console.cmdStart.Enabled);  // somebody is registered
+
+  size_t from = lines.size();
+  console.OnSearchClick();
+  EXPECT_EQ(SaidSince(from),
+            (std::vector<std::string>{"*** Get Ready for Game 1 of 2 ***", "LQ " + state.Puzzles[1].Grid,
+                                      "*** Please Press (GET LEXI QUARRY) on your card now! ***"}));
+  EXPECT_EQ(console.cmdLQ.Caption, "Repeat LQ");
+  EXPECT_EQ(console.cmdGet.Caption, "Get Calls");
+  EXPECT_FALSE(console.cmdStart.Enabled);
+  console.OnWordClick();
+  EXPECT_TRUE(console.cmdCountDown.Enabled);  // Auto off
+
+  room.PrivateToHost("Bob", " 0 1 2 3");
+  room.PrivateToHost("Cid", " 0 1 2 3");  // registers by answering
+  room.PrivateToHost("Ann", " 3 2 1 0");  // wrong order
+  console.OnGetClick();
+  EXPECT_EQ(console.lblPlayers.Caption, "3");
+  EXPECT_EQ(console.lblAnswers.Caption, "3");
+
+  from = lines.size();
+  console.OnCountDownClick();
+  std::vector<std::string> said = SaidSince(from);
+  ASSERT_GE(said.size(), 9u);
+  EXPECT_EQ(said[0], "******   CLOSING   ******");
+  EXPECT_EQ(said[7], "*  CLOSED  *");
+  EXPECT_EQ(std::vector<std::string>(said.begin() + 9, said.end()),
+            (std::vector<std::string>{"*** Winners Order ***", "1.) Bob", "2.) Cid",
+                                      "*** Bob, you've been awarded 5 points ***",
+                                      "*** Cid, you've been awarded 4 points ***"}));
+  EXPECT_EQ(state.Players[1].Name, "Bob");
+  EXPECT_EQ(state.Players[1].Score, Tenths::Whole(5));
+  EXPECT_EQ(console.lstPlayer.Lines[0], "\xA0\xA0\xA0" "5 -- Bob");
+  EXPECT_EQ(console.lblAnswers.Caption, "0");
+  EXPECT_EQ(console.Text3.Text, "Lexi Quarry 2 of 2");
+  EXPECT_EQ(console.Text1.Text, "WORD2");
+  EXPECT_EQ(console.cmdLQ.Caption, "Search");
+  EXPECT_EQ(console.cmdGet.Caption, "Get Regs");
+  EXPECT_EQ(console.cmdScores.Caption, "Scores");
+  EXPECT_TRUE(console.cmdStart.Enabled && console.cmdScores.Enabled && console.cmdFinish.Enabled);
+  EXPECT_FALSE(console.cmdCountDown.Enabled);
+  EXPECT_FALSE(console.mnuScoring[0].Enabled || console.mnuScoring[1].Enabled);
+  EXPECT_TRUE(console.mnuEditGame.Enabled);
+  EXPECT_NE(folder.Read("vurodozuza.log").find("Question 1\r\n"), std::string::npos);
+
+  console.OnSearchClick();
+  console.OnWordClick();
+  console.OnCountDownClick();
+  EXPECT_EQ(console.Text3.Text, "(no more)");
+  EXPECT_EQ(console.Text1.Text, "(no more)");
+  EXPECT_FALSE(console.cmdLQ.Enabled);
+  console.OnScoresClick();  // nothing is left to search once the last puzzle has closed
+  EXPECT_FALSE(console.cmdLQ.Enabled || console.cmdWord.Enabled || console.cmdGet.Enabled);
+  EXPECT_TRUE(dialogs.AllAnswered());
+}
+
+TEST_F(ConsoleFixture, RepeatedSearchAndWordBeforeSearch) {
+  OpenConsole();
+  LoadGame(3);
+  StartGame();
+  state.HostOptions.Auto = 1;
+  size_t from = lines.size();
+  console.OnWordClick();  // before the grid: the word goes out, no countdown is armed
+  EXPECT_EQ(SaidSince(from), (std::vector<std::string>{"*** Please Find Word ***",
+                                                        "************************", "* WORD1 *"}));
+  EXPECT_FALSE(console.Timer2Enabled());
+  console.OnSearchClick();
+  from = lines.size();
+  console.OnSearchClick();
+  EXPECT_EQ(SaidSince(from)[0], "*** Repeat of Game 1 of 3 ***");
+  EXPECT_EQ(console.cmdLQ.Caption, "Repeat LQ");
+}
+
+struct CountdownCase {
+  int autoOption;
+  long long youHave, closingIn10, closing;
+};
+
+TEST_F(ConsoleFixture, AutomaticCountdownTimings) {
+  const CountdownCase cases[] = {{1, 1000, 21000, 26000}, {2, 1000, 36000, 41000}, {3, 1000, 51000, 56000}};
+  OpenConsole();
+  LoadGame(5);
+  StartGame();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.autoOption);
+    console.OnAutoMenu(c.autoOption);
+    EXPECT_EQ(console.cmdCountDown.Caption, "Auto " + std::to_string(30 + 15 * (c.autoOption - 1)));
+    console.OnSearchClick();
+    console.OnWordClick();
+    EXPECT_FALSE(console.cmdCountDown.Enabled);
+    long long armed = clock.NowMs();
+    size_t from = lines.size();
+    clock.RunFor(c.closing + 30000);
+    std::string seconds = std::to_string(30 + 15 * (c.autoOption - 1));
+    auto at = [&](const std::string& said) {
+      for (size_t i = from; i < lines.size(); ++i) {
+        if (lines[i].text == room.HostAvatar() + ": " + said) return lines[i].at - armed;
+      }
+      return -1LL;
+    };
+    EXPECT_EQ(at("***  You have " + seconds + " seconds ***"), c.youHave);
+    EXPECT_EQ(at("***  Closing in 10 seconds  ***"), c.closingIn10);
+    EXPECT_EQ(at("******   CLOSING   ******"), c.closing);
+    EXPECT_FALSE(console.Timer2Enabled());
+    EXPECT_FALSE(state.CountdownRunning);
+  }
+  EXPECT_EQ(state.CurrentPuzzle, 4);
+}
+
+TEST_F(ConsoleFixture, CancelThenCloseAgain) {
+  OpenConsole();
+  LoadGame(3);
+  StartGame();
+  console.OnAutoMenu(1);
+  console.OnSearchClick();
+  console.OnWordClick();
+  clock.RunFor(3000);
+  EXPECT_TRUE(state.CountdownRunning);
+  EXPECT_TRUE(console.cmdCountDown.Enabled);
+  size_t from = lines.size();
+  console.OnCountDownClick();  // cancels without a chat line
+  EXPECT_TRUE(SaidSince(from).empty());
+  EXPECT_FALSE(state.CountdownRunning);
+  EXPECT_FALSE(console.Timer2Enabled());
+  EXPECT_EQ(console.cmdCountDown.Caption, "Countdown");
+  EXPECT_TRUE(console.cmdCountDown.Enabled);
+  clock.RunFor(60000);
+  EXPECT_EQ(state.CurrentPuzzle, 1);  // nothing closed by itself
+  console.OnCountDownClick();        // closes at once
+  EXPECT_EQ(SaidSince(from)[0], "******   CLOSING   ******");
+  EXPECT_EQ(console.cmdCountDown.Caption, "Auto 30");
+  EXPECT_EQ(state.CurrentPuzzle, 2);
+}
+
+// A tick that comes while Scores waits in a pause runs the whole close inside that pause; the
+// announcement then goes on with its own lines.
+TEST_F(ConsoleFixture, CloseInsideTheScoresAnnouncement) {
+  OpenConsole();
+  LoadGame(3);
+  StartGame();
+  for (const char* name : {"Ann", "Bob", "Cid", "Dee", "Eve", "Fay", "Gil", "Hal"}) room.PrivateToHost(name, "*");
+  console.OnGetClick();
+  state.HostOptions.Delay = 3;
+  console.OnAutoMenu(1);
+  console.OnSearchClick();
+  console.OnWordClick();
+  clock.RunFor(20500);  // the close is due at 26 s, during the announcement below
+  size_t from = lines.size();
+  console.OnScoresClick();
+  std::vector<std::string> said = SaidSince(from);
+  auto index = [&](const std::string& s) {
+    for (size_t i = 0; i < said.size(); ++i) {
+      if (said[i] == s) return static_cast<int>(i);
+    }
+    return -1;
+  };
+  EXPECT_EQ(said.front(), "Players are: ");
+  EXPECT_EQ(said.back(), "-o-o-o-o-o-o-o-o-o-");
+  int closing = index("******   CLOSING   ******");
+  int closed = index("*  CLOSED  *");
+  ASSERT_GT(closing, 0);
+  EXPECT_LT(closing, index("Hal"));  // the close fell between the announcement's lines
+  EXPECT_EQ(index("*** No correct answers received. ***"), closed + 2);
+  EXPECT_EQ(state.CurrentPuzzle, 2);
+  EXPECT_TRUE(console.mnuFile.Enabled);  // both locks released at the end
+  EXPECT_TRUE(console.cmdLQ.Enabled);
+}
+
+TEST_F(ConsoleFixture, ScoresBeforeAndAfterTheFirstClose) {
+  OpenConsole();
+  LoadGame(3);
+  StartGame();
+  size_t from = lines.size();
+  console.OnScoresClick();
+  EXPECT_EQ(SaidSince(from), (std::vector<std::string>{" No players are registered. "}));
+  room.PrivateToHost("Ann", "*");
+  console.OnGetClick();
+  console.OnSearchClick();
+  console.OnWordClick();
+  room.PrivateToHost("Ann", " 0 1 2 3");
+  console.OnCountDownClick();
+  from = lines.size();
+  console.OnScoresClick();
+  EXPECT_EQ(SaidSince(from), (std::vector<std::string>{"Scores are:", "Ann has 5 points.", "-o-o-o-o-o-o-o-o-o-"}));
+}
+
+TEST_F(ConsoleFixture, DeleteRemovesTheSelectedPlayerBetweenPuzzles) {
+  OpenConsole();
+  LoadGame(3);
+  StartGame();
+  for (const char* name : {"Ann", "Bob", "Cid", "Dee"}) room.PrivateToHost(name, "*");
+  console.OnGetClick();
+  console.OnPlayerListClick(1);
+  EXPECT_TRUE(console.cmdDelete.Enabled);
+  console.OnDeleteClick();
+  EXPECT_EQ(state.PlayerCount, 3);
+  EXPECT_EQ(state.Players[2].Name, "Cid");
+  EXPECT_EQ(state.Players[4].Name, "");
+  EXPECT_EQ(console.lstPlayer.Lines.size(), 3u);
+  EXPECT_EQ(console.lblPlayers.Caption, "3");
+  EXPECT_FALSE(console.cmdDelete.Enabled);
+  ASSERT_FALSE(room.sent.empty());
+  EXPECT_EQ(room.sent.back().kind, 2);
+  EXPECT_EQ(room.sent.back().target, "Bob");
+  EXPECT_EQ(room.sent.back().text, "You have been removed from the game.");
+  EXPECT_NE(folder.Read("vurodozuza.log").find("Delete        Bob\r\n"), std::string::npos);
+
+  console.OnSearchClick();
+  console.OnPlayerListClick(0);
+  EXPECT_FALSE(console.cmdDelete.Enabled);  // never while a puzzle is being answered
+}
+
+TEST_F(ConsoleFixture, OptionsMenuMarksAndSaves) {
+  OpenConsole();
+  console.OnAutoMenu(3);
+  EXPECT_EQ(console.cmdCountDown.Caption, "Auto 60");
+  EXPECT_TRUE(console.mnuAuto[3].Checked);
+  EXPECT_FALSE(console.mnuAuto[0].Checked);
+  EXPECT_NE(folder.Read("vurodozuza.ini").find("Auto= 3 \r\n"), std::string::npos);
+  console.OnAutoMenu(2);  // 45 Seconds changes the option without writing the file
+  EXPECT_EQ(state.HostOptions.Auto, 2);
+  EXPECT_NE(folder.Read("vurodozuza.ini").find("Auto= 3 \r\n"), std::string::npos);
+  console.OnTieBreakerMenu(1);  // so does Tie Breakers 1
+  EXPECT_NE(folder.Read("vurodozuza.ini").find("TieBreaker= 0 \r\n"), std::string::npos);
+  console.OnDelayMenu(2);
+  std::string ini = folder.Read("vurodozuza.ini");
+  EXPECT_NE(ini.find("Delay= 2 \r\nAuto= 2 \r\n"), std::string::npos);
+  EXPECT_NE(ini.find("TieBreaker= 1 \r\n"), std::string::npos);
+  console.OnScoringMenu(false);
+  EXPECT_TRUE(console.mnuScoring[1].Checked);
+  EXPECT_FALSE(state.HostOptions.Scoring);
+  EXPECT_FALSE(console.StayOnTop());
+  console.OnStayOnTopMenu();
+  EXPECT_TRUE(console.StayOnTop());
+  EXPECT_TRUE(console.mnuOnTop.Checked);
+  EXPECT_NE(folder.Read("vurodozuza.ini").find("OnTop=True\r\n"), std::string::npos);
+}
+
+TEST_F(ConsoleFixture, StoredOptionsOutOfRangeMarkEveryItem) {
+  folder.Write("vurodozuza.ini", "[Settings]\r\nDelay= 7 \r\nAuto= 9 \r\nOnTop=-1\r\n\r\n");
+  OpenConsole();
+  for (const auto& item : console.mnuDelay) EXPECT_TRUE(item.Checked);
+  for (const auto& item : console.mnuAuto) EXPECT_TRUE(item.Checked);
+  EXPECT_EQ(console.cmdCountDown.Caption, "Count Down");
+  EXPECT_TRUE(console.StayOnTop());
+  LoadGame(2);
+  StartGame();
+  long long before = clock.NowMs();
+  console.OnSearchClick();
+  EXPECT_EQ(clock.NowMs() - before, 3 * 14 * 333);  // each line waits 14 ticks
+}
+
+TEST_F(ConsoleFixture, SettingsThatCannotBeReadEndTheProgramWithoutWriting) {
+  folder.Write("vurodozuza.ini", "[Settings]\r\nDelay= x\r\n\r\n");
+  ASSERT_EQ(link.Open(), 0);
+  dialogs.ExpectMessage();
+  EXPECT_EQ(console.Load(false, 0), Console::LoadOutcome::Exit);
+  EXPECT_EQ(dialogs.shown[0].Title, "Program Exiting");
+  console.Unload();
+  EXPECT_EQ(folder.Read("vurodozuza.ini"), "[Settings]\r\nDelay= x\r\n\r\n");
+}
+
+TEST_F(ConsoleFixture, MacroButtonsSayTheirLinesWithCodesReplaced) {
+  OpenConsole();
+  state.Macros[4] = {"Welcome", "Hi from %HOST%!\r\n%prizes% dropped\r\n%sub1%\r\nround %round%\r\n\r\nnever\r\n"};
+  state.GamePrizes[1] = {"Ring", "Mira"};
+  state.GamePrizeCount = 1;
+  console.OnMacroMouseMove(4);
+  EXPECT_EQ(console.lblMacro.Caption, "Welcome");
+  size_t from = lines.size();
+  bool lockedMeanwhile = false;
+  clock.Post(10, [&] { lockedMeanwhile = !console.mnuOptions.Enabled && !console.Macro[1].Enabled; });
+  state.HostOptions.Delay = 1;
+  console.OnMacroClick(4);
+  EXPECT_TRUE(lockedMeanwhile);
+  EXPECT_EQ(SaidSince(from),
+            (std::vector<std::string>{"Hi from Me!", " Today's prizes are: ", "Ring donated by Mira",
+                                      "-o-o-o-o-", "Thank you for the donations.", "round 0"}));
+  EXPECT_TRUE(console.mnuOptions.Enabled);
+}
+
+TEST_F(ConsoleFixture, PluginThatNeverAnswersDoesNotHangTheGame) {
+  OpenConsole();
+  LoadGame(2);
+  StartGame();
+  room.PrivateToHost("Ann", "*");
+  console.OnGetClick();
+  EXPECT_EQ(state.PlayerCount, 1);
+  room.SetNeverDeliver(true);
+  console.OnSearchClick();
+  console.OnWordClick();
+  long long before = clock.NowMs();
+  console.OnCountDownClick();
+  EXPECT_LE(clock.NowMs() - before, ChatLink::kFetchTimeoutMs + 20000);
+  EXPECT_EQ(state.CurrentPuzzle, 2);
+  room.SetDefaultStatus("6");
+  console.OnSearchClick();  // every line given up: the handler ends and the host is told
+  EXPECT_EQ(console.Text3.Text, ChatLink::kGaveUpSending);
+  EXPECT_TRUE(console.cmdWord.Enabled);
+}
+
+}  // namespace
+}  // namespace lq
