@@ -467,3 +467,26 @@ TEST_F(ConsoleFixture, PluginThatNeverAnswersDoesNotHangTheGame) {
 
 }  // namespace
 }  // namespace lq
+
+namespace lq {
+namespace {
+
+TEST_F(ConsoleFixture, OddChatTextIsReadCalmly) {
+  OpenConsole();
+  LoadGame(2);
+  StartGame();
+  console.OnSearchClick();
+  std::string text = room.Text();
+  text += "ESP from no colon here\r\nESP from    : *\r\nESP from Zed: \x01\xff\x80 junk\r\n";
+  std::string filler;
+  while (filler.size() < (16u << 20)) filler += "Someone: chatting along in the room\r\n";
+  text += filler + "ESP from Ann:  0 1 2 3\r\n";
+  room.SetDeliveredText(text, true);
+  console.OnGetClick();
+  EXPECT_EQ(state.AnswerCount, 1);
+  EXPECT_EQ(state.Answers[1].Name, "Ann");
+  EXPECT_EQ(state.PlayerCount, 1);  // a name of blanks registers nobody
+}
+
+}  // namespace
+}  // namespace lq
