@@ -1,0 +1,66 @@
+// Shared by the file readers' fuzz targets: a scratch folder and dialogs that accept every message.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "host/dialogs.h"
+
+namespace lq::fuzz {
+
+class AcceptingDialogs : public Dialogs {
+ public:
+  MessageAnswer Message(const std::string&, const std::string&, MessageButtons) override {
+    ++messages;
+    return MessageAnswer::Ok;
+  }
+  std::optional<std::string> OpenFile(const std::string&, const std::string&) override {
+    return std::nullopt;
+  }
+  std::optional<std::string> SaveFile(const std::string&, const std::string&) override {
+    return std::nullopt;
+  }
+  int messages = 0;
+};
+
+// A folder of this process's own below the temporary folder, removed when the process ends.
+inline const std::string& ScratchFolder() {
+  struct Folder {
+    Folder() {
+      std::string pattern = (std::filesystem::temp_directory_path() / "lq-fuzz-XXXXXX").string();
+      if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+      path = pattern;
+    }
+    ~Folder() {
+      std::error_code ec;
+      std::filesystem::remove_all(path, ec);
+    }
+    std::string path;
+  };
+  static Folder folder;
+  return folder.path;
+}
+
+// Writes bytes to a file in the given folder and returns its path.
+inline std::string WriteFuzzFile(const std::string& folder, const std::string& name,
+                                 const std::string& bytes) {
+  std::string path = (std::filesystem::path(folder) / name).string();
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+  if (!out) std::abort();
+  return path;
+}
+
+// Stops the run loudly: a broken promise of a reader is a finding.
+inline void Require(bool condition, const char* what) {
+  if (condition) return;
+  std::fprintf(stderr, "fuzz check failed: %s\n", what);
+  std::abort();
+}
+
+}  // namespace lq::fuzz

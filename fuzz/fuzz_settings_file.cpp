@@ -1,0 +1,42 @@
+// Fuzz target for the settings file reader: any bytes load calmly, and options that were read
+// save and load back unchanged.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "file_fuzz_support.h"
+#include "host/game_state.h"
+#include "settings/settings_file.h"
+
+namespace {
+
+bool SameOptions(const lq::HostOptionsRecord& a, const lq::HostOptionsRecord& b) {
+  return a.Delay == b.Delay && a.Auto == b.Auto && a.Left == b.Left && a.Top == b.Top &&
+         a.OnTop == b.OnTop && a.TieBreaker == b.TieBreaker && a.Scoring == b.Scoring &&
+         a.PrizeFile == b.PrizeFile && a.MacroFile == b.MacroFile;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using namespace lq;
+  const std::string first = fuzz::ScratchFolder() + "/first";
+  const std::string second = fuzz::ScratchFolder() + "/second";
+  std::filesystem::create_directories(first);
+  std::filesystem::create_directories(second);
+
+  fuzz::AcceptingDialogs dialogs;
+  GameState read;
+  fuzz::WriteFuzzFile(first, kSettingsFileName,
+                      std::string(reinterpret_cast<const char*>(data), size));
+  if (LoadSettings(read, first, dialogs) != SettingsResult::Loaded) return 0;
+
+  const HostOptionsRecord& options = read.HostOptions;
+  fuzz::WriteFuzzFile(second, kSettingsFileName, SettingsText(options, options.Left, options.Top));
+  GameState again;
+  fuzz::Require(LoadSettings(again, second, dialogs) == SettingsResult::Loaded,
+                "written settings read without a failure");
+  fuzz::Require(SameOptions(again.HostOptions, options), "written settings read back unchanged");
+  return 0;
+}
