@@ -196,34 +196,22 @@ void MainWindow::CreateMenus() {
   connect(AddAction(edit_, c.mnuEditPrizes, "mnuEditPrizes"), &QAction::triggered, this, [this] { console_.OnEditMenu("prizes"); });
 
   options_ = menuBar()->addMenu(ToQt(c.mnuOptions.Caption));
-  autoMenu_ = options_->addMenu(ToQt(c.mnuAutoCountdown.Caption));
-  for (int i = 0; i < 4; ++i) {
-    QAction* a = AddAction(autoMenu_, c.mnuAuto[i], "mnuAuto");
-    a->setObjectName(QString("mnuAuto%1").arg(i));
-    a->setCheckable(true);
-    connect(a, &QAction::triggered, this, [this, i] { console_.OnAutoMenu(i); });
-  }
-  delayMenu_ = options_->addMenu(ToQt(c.mnuDelayMenu.Caption));
-  for (int i = 0; i < 4; ++i) {
-    QAction* a = AddAction(delayMenu_, c.mnuDelay[i], "mnuDelay");
-    a->setObjectName(QString("mnuDelay%1").arg(i));
-    a->setCheckable(true);
-    connect(a, &QAction::triggered, this, [this, i] { console_.OnDelayMenu(i); });
-  }
-  tieMenu_ = options_->addMenu(ToQt(c.mnuTieBreakers.Caption));
-  for (int i = 0; i < 2; ++i) {
-    QAction* a = AddAction(tieMenu_, c.mnuTie[i], "mnuTie");
-    a->setObjectName(QString("mnuTie%1").arg(i));
-    a->setCheckable(true);
-    connect(a, &QAction::triggered, this, [this, i] { console_.OnTieBreakerMenu(i); });
-  }
-  scoringMenu_ = options_->addMenu(ToQt(c.mnuScoringMenu.Caption));
-  for (int i = 0; i < 2; ++i) {
-    QAction* a = AddAction(scoringMenu_, c.mnuScoring[i], "mnuScoring");
-    a->setObjectName(QString("mnuScoring%1").arg(i));
-    a->setCheckable(true);
-    connect(a, &QAction::triggered, this, [this, i] { console_.OnScoringMenu(i == 0); });
-  }
+  // A submenu of radio items: one click handler per item, with the item's index.
+  auto addRadio = [this](const MenuItem& heading, auto& items, const char* name, auto onClick) {
+    QMenu* menu = options_->addMenu(ToQt(heading.Caption));
+    for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+      QAction* a = AddAction(menu, items[i], name);
+      a->setObjectName(QString("%1%2").arg(name).arg(i));
+      a->setCheckable(true);
+      connect(a, &QAction::triggered, this, [onClick, i] { onClick(i); });
+    }
+    return menu;
+  };
+  autoMenu_ = addRadio(c.mnuAutoCountdown, c.mnuAuto, "mnuAuto", [this](int i) { console_.OnAutoMenu(i); });
+  delayMenu_ = addRadio(c.mnuDelayMenu, c.mnuDelay, "mnuDelay", [this](int i) { console_.OnDelayMenu(i); });
+  tieMenu_ = addRadio(c.mnuTieBreakers, c.mnuTie, "mnuTie", [this](int i) { console_.OnTieBreakerMenu(i); });
+  scoringMenu_ = addRadio(c.mnuScoringMenu, c.mnuScoring, "mnuScoring",
+                          [this](int i) { console_.OnScoringMenu(i == 0); });
   QAction* onTop = AddAction(options_, c.mnuOnTop, "mnuOnTop");
   onTop->setCheckable(true);
   connect(onTop, &QAction::triggered, this, [this] { console_.OnStayOnTopMenu(); });

@@ -100,6 +100,22 @@ class MainWindowTest : public QObject {
     QCOMPARE(rig.state.PuzzleCount, int16_t{1});
   }
 
+  void optionsMenuMarksFollowThePresenter() {
+    Rig rig;
+    rig.window.show();
+    rig.window.findChild<QAction*>("mnuAuto3")->trigger();
+    QCOMPARE(rig.window.ButtonNamed("cmdCountDown")->text(), QString("Auto 60"));
+    QVERIFY(rig.window.findChild<QAction*>("mnuAuto3")->isChecked());
+    QVERIFY(!rig.window.findChild<QAction*>("mnuAuto0")->isChecked());
+    rig.window.findChild<QAction*>("mnuOnTop")->trigger();
+    QVERIFY(rig.window.windowFlags() & Qt::WindowStaysOnTopHint);
+    rig.console.BeginBusy();
+    QVERIFY(!rig.window.menuBar()->actions().at(2)->isEnabled());
+    QVERIFY(!rig.window.ButtonNamed("Macro5")->isEnabled());
+    rig.console.EndBusy();
+    QVERIFY(rig.window.menuBar()->actions().at(2)->isEnabled());
+  }
+
   void aboutBoxOpensWithoutBlockingAndOkCloses() {
     Rig rig;
     rig.window.show();
