@@ -110,6 +110,16 @@ TEST(FileIo, WholeWriteReplacesOrLeavesOldFile) {
   ::chmod(folder.Path().c_str(), 0700);
 }
 
+TEST(FileIo, OnlyRegularFilesAreRead) {
+  test::TempFolder folder;
+  ASSERT_EQ(::mkfifo(folder.File("pipe").c_str(), 0600), 0);
+  std::string bytes;
+  FileError error;
+  EXPECT_FALSE(ReadWholeFile(folder.File("pipe"), bytes, error));  // returns at once
+  EXPECT_EQ(error.Number, 75);
+  EXPECT_FALSE(ReadWholeFile(folder.Path(), bytes, error));
+}
+
 TEST(FileIo, MissingFileIsNumber53) {
   test::TempFolder folder;
   std::string bytes;

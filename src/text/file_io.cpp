@@ -81,13 +81,14 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, FileError& error
     error = MakeError(52);
     return false;
   }
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Non-blocking open, then only regular files: a named pipe or a device must not hang the program.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     error = FromErrno(errno);
     return false;
   }
   struct stat info {};
-  if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     error = MakeError(75);
     ::close(fd);
     return false;
