@@ -63,6 +63,7 @@ TEST_F(SendLineStatuses, NoStatusBeforeTheFirstSendCountsAsDone) {
     void DapiGetAllText(const std::string&) override {}
   } silent;
   ChatLink quietLink(silent, quiet, "lexiquarry");
+  ASSERT_EQ(quietLink.Open(), 0);
   quietLink.SendLine(kSayInRoom, "", "x");
   EXPECT_EQ(silent.calls, 1);
 }
@@ -84,6 +85,18 @@ TEST_F(SendLineStatuses, PrivateMessageGoesToTheAvatarNamed) {
   EXPECT_EQ(room.sent[0].kind, 2);
   EXPECT_EQ(room.sent[0].target, "Ann");
   EXPECT_EQ(room.Text(), "ESP to Ann: You have been removed from the game.\r\n");
+}
+
+TEST_F(LinkFixture, NothingReachesTheClientAfterClose) {
+  link.Close();
+  link.SendLine(kSayInRoom, "", "late");
+  EXPECT_FALSE(link.FetchChatText());
+  EXPECT_EQ(room.communicateCalls, 0);
+  EXPECT_EQ(room.getAllTextCalls, 0);
+  EXPECT_EQ(room.killCalls, 1);
+  link.Close();
+  EXPECT_EQ(room.killCalls, 1);
+  EXPECT_TRUE(notices.empty());
 }
 
 TEST(TextCallback, CleansPaddingAndTrailingLineEnds) {

@@ -18,7 +18,20 @@ bool IsSix(const std::string& status) {
 ChatLink::ChatLink(ChatClient& client, EventLoop& loop, std::string exe)
     : client_(client), loop_(loop), exe_(std::move(exe)) {}
 
+int16_t ChatLink::Open() {
+  int16_t result = client_.InitDDE(exe_, this);
+  open_ = result == 0;
+  return result;
+}
+
+void ChatLink::Close() {
+  if (!open_) return;
+  open_ = false;
+  client_.KillDDE();
+}
+
 bool ChatLink::Request(const std::function<void()>& call) {
+  if (!open_) return false;
   for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
     call();
     const std::string& status = linkStatus_;
@@ -30,13 +43,14 @@ bool ChatLink::Request(const std::function<void()>& call) {
 }
 
 void ChatLink::SendLine(int16_t kind, const std::string& target, const std::string& text) {
-  if (!Request([&] { client_.DapiCommunicate(exe_, kind, target, text); })) {
+  if (open_ && !Request([&] { client_.DapiCommunicate(exe_, kind, target, text); })) {
     Notify(kGaveUpSending);
   }
 }
 
 bool ChatLink::FetchChatText() {
   chatText_.clear();
+  if (!open_) return false;
   if (!Request([&] { client_.DapiGetAllText(exe_); })) {
     Notify(kGaveUpFetching);
     return false;

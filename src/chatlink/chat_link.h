@@ -26,8 +26,9 @@ class ChatLink : public ChatSink {
   // Where the link tells the host that it gave up (the main window's status line).
   void SetNotifier(std::function<void(const std::string&)> notify) { notify_ = std::move(notify); }
 
-  int16_t Open() { return client_.InitDDE(exe_, this); }
-  void Close() { client_.KillDDE(); }
+  int16_t Open();
+  // After KillDDE nothing more reaches the plug-in: a handler still running at exit sends nothing.
+  void Close();
   void Register() { client_.DapiRegister(exe_); }
 
   // Says one line (kind 0, empty target) or sends one private message (kind 2). A line the
@@ -64,6 +65,7 @@ class ChatLink : public ChatSink {
   std::function<void(const std::string&)> notify_;
   std::string linkStatus_;
   std::string chatText_;
+  bool open_ = false;
   int pauseTicks_ = 0;
   int pauseDepth_ = 0;
   EventLoop::TimerId timer1_ = 0;
