@@ -101,6 +101,13 @@ TEST_F(ConsoleFixture, LoadingGameFiles) {
   EXPECT_EQ(console.cmdStart.Caption, "Start");
   EXPECT_EQ(console.Text3.Text, "Press Start to Begin");
 
+  dialogs.ExpectOpen(folder.File("gone.lqd"));
+  dialogs.ExpectMessage();
+  console.OnLoadMenu();  // a failed load keeps the game loaded before, and its file name
+  EXPECT_EQ(state.GameFile, folder.File("seven.lqd"));
+  EXPECT_EQ(state.Mode, GameMode::Loaded);
+  EXPECT_EQ(state.PuzzleCount, 2);
+
   dialogs.ExpectOpen(folder.Write("empty.lqd", ""));
   console.OnLoadMenu();  // a file without puzzles leaves nothing to start
   EXPECT_EQ(state.Mode, GameMode::NoGame);

@@ -74,12 +74,16 @@ void Console::LoadGameFile() {
   }
   WaitPointer = true;
   Refresh();
+  std::string previousFile = state_.GameFile;
   state_.GameFile = *path;
   int count = 0;
   FileError error;
   bool read = ReadGameFile(*path, state_, count, error);
   WaitPointer = false;
   if (!read) {
+    // The puzzles of the earlier file stay, so its name stays too: the log must name the file
+    // a recovery can read the game from.
+    state_.GameFile = previousFile;
     Refresh();
     ShowMessage(dialogs_, GameFileErrorText(error), "Problem with File");
   } else {

@@ -249,6 +249,7 @@ void MainWindow::Sync() {
     if (e->text() != q) e->setText(q);
   };
   setText(text3_, c.Text3.Text);
+  if (text3_->toolTip() != text3_->text()) text3_->setToolTip(text3_->text());  // long notices
   setText(text1_, c.Text1.Text);
   auto setLabel = [](QLabel* l, const std::string& t) {
     QString q = ToQt(t);
