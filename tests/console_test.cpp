@@ -478,6 +478,16 @@ TEST_F(ConsoleFixture, PluginThatNeverAnswersDoesNotHangTheGame) {
 namespace lq {
 namespace {
 
+TEST_F(ConsoleFixture, CommandsOfLaterVersionsSaySoInsteadOfDoingNothing) {
+  OpenConsole();
+  dialogs.ExpectMessage();
+  console.OnFinishClick();
+  EXPECT_EQ(dialogs.shown.back().Text, "Finish is not available in this version of Lexi Quarry.");
+  dialogs.ExpectMessage();
+  console.OnEditMenu("macro");
+  EXPECT_TRUE(dialogs.AllAnswered());
+}
+
 TEST_F(ConsoleFixture, OddChatTextIsReadCalmly) {
   OpenConsole();
   LoadGame(2);

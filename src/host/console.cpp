@@ -301,7 +301,11 @@ void Console::OnAboutOk() {
 }
 
 void Console::OnEditMenu(const std::string& which) {
-  if (EditorRequested) EditorRequested(which);
+  if (EditorRequested) {
+    EditorRequested(which);
+  } else {
+    NotInThisVersion("The editor");
+  }
 }
 
 void Console::OnExitMenu() {

@@ -142,6 +142,7 @@ class Console {
   void EnableFinishIfPrizes();
   std::string PuzzleHeading() const;
   void TellHost(const std::string& message);
+  void NotInThisVersion(const std::string& command);
   void EndProgram();
 
   GameState& state_;

@@ -54,7 +54,8 @@ void Console::OnStartClick() {
       break;
     case GameMode::Playing:
     case GameMode::Raffle:
-      break;  // the raffle switch comes with the raffle
+      NotInThisVersion("The raffle");
+      break;
   }
   EndBusy();
 }
@@ -390,10 +391,16 @@ void Console::RemovePlayer() {
   Refresh();
 }
 
-// --- Commands of the finish, the raffle and recovery are not in this build yet.
+// --- Commands of the finish, the raffle and recovery are not in this build yet: say so rather
+// than do nothing.
 
-void Console::OnFinishClick() { Focus = "Command2"; }
-void Console::OnAddTenthClick() { Focus = "Command2"; }
-void Console::OnRecoverMenu() { Focus = "Command2"; }
+void Console::NotInThisVersion(const std::string& command) {
+  Focus = "Command2";
+  ShowMessage(dialogs_, command + " is not available in this version of Lexi Quarry.", kAppTitle);
+}
+
+void Console::OnFinishClick() { NotInThisVersion("Finish"); }
+void Console::OnAddTenthClick() { NotInThisVersion("Add .1"); }
+void Console::OnRecoverMenu() { NotInThisVersion("Recover Game"); }
 
 }  // namespace lq
