@@ -1,8 +1,11 @@
 // Fuzz target: any chat text through collection and scoring, with the grid sent or not and in a
-// tie breaker; the tables must stay within bounds, ranked and consistent.
+// tie breaker. The fast collection must agree with a plain, slow reading of the same rules, and
+// the tables must stay within bounds, ranked and consistent.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "host/answer_collection.h"
 #include "host/game_log.h"
@@ -39,11 +42,115 @@ void CheckTables(const lq::GameState& state, int playersBefore) {
   }
 }
 
-}  // namespace
+// The collection rules read literally: erase up to the marker again and again, scan the lines,
+// search and shift the tables. Quadratic, but plain.
+bool SlowCollect(lq::GameState& state, const std::string& chat) {
+  const int current = state.CurrentPuzzle;
+  const bool sent = current >= 1 && current <= lq::kMaxPuzzles && state.GridSent[current];
+  const std::string marker =
+      sent ? "*** Get Ready for Game " + std::to_string(current) : "---   Lexi Quarry by Zentak   ---";
+  std::string text = chat.empty() ? "" : chat.substr(1);
+  for (size_t p; (p = text.find(marker)) != std::string::npos;) text = text.substr(p + 1);
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const uint8_t flags = size > 0 ? data[0] : 0;
-  const std::string text(reinterpret_cast<const char*>(data), size);
+  bool full = false;
+  state.AnswerCount = 0;
+  auto findPlayer = [&](const std::string& name) {
+    for (int i = 1; i <= state.PlayerCount; ++i) {
+      if (lq::EqualsNoCase(state.Players[i].Name, name)) return i;
+    }
+    return 0;
+  };
+  auto record = [&](const std::string& name, const std::string& answer) {
+    const bool star = answer == "*";
+    if (state.TieBreakMode) {
+      bool tied = false;
+      for (int i = 1; i <= state.TieCount; ++i) tied = tied || lq::EqualsNoCase(state.FinalList[i].Name, name);
+      if (!tied) return;
+      if (int slot = findPlayer(name)) state.Players[slot].PuzzleAnswer = "+";
+    } else if (int slot = findPlayer(name)) {
+      if (!star && sent) state.Players[slot].PuzzleAnswer = "+";
+    } else if (star || sent) {
+      if (state.PlayerCount >= lq::kMaxPlayers) {
+        full = true;
+        return;
+      }
+      ++state.PlayerCount;
+      state.Players[state.PlayerCount] = {name, star ? "" : "+", {}, {}};
+    }
+    if (star || !sent) return;
+    int k = 0;
+    for (int i = 1; i <= state.AnswerCount && k == 0; ++i) {
+      if (lq::EqualsNoCase(state.Answers[i].Name, name)) k = i;
+    }
+    if (k == 0) {
+      ++state.AnswerCount;
+      state.Answers[state.AnswerCount] = {name, answer, {}};
+    } else if (answer != state.Answers[k].Answer) {
+      for (int i = k; i < state.AnswerCount; ++i) state.Answers[i] = state.Answers[i + 1];
+      state.Answers[state.AnswerCount] = {name, answer, {}};
+    }
+  };
+
+  std::string rest = text;
+  auto next = [&] {
+    size_t p = rest.find("\r\n");
+    std::string line = rest.substr(0, p);
+    rest = p == std::string::npos ? "" : rest.substr(p + 2);
+    return line;
+  };
+  if (!next().empty()) {
+    for (std::string line = next(); !line.empty(); line = next()) {
+      if (line.compare(0, 8, "ESP from") != 0) continue;
+      std::string r = line.size() > 9 ? line.substr(9) : "";
+      size_t c = r.find(':');
+      if (c == std::string::npos) continue;
+      std::string name = lq::TrimBlanks(r.substr(0, c));
+      std::string answer = c + 2 <= r.size() ? r.substr(c + 2) : "";
+      if (name.empty()) continue;
+      if (answer == "*" || lq::IsPlainNumber(answer.substr(0, 3))) record(name, answer);
+    }
+  }
+  lq::RankPlayers(state);
+  return full;
+}
+
+void RequireSameTables(const lq::GameState& a, const lq::GameState& b) {
+  Require(a.PlayerCount == b.PlayerCount && a.AnswerCount == b.AnswerCount);
+  for (int i = 1; i <= a.PlayerCount; ++i) {
+    Require(a.Players[i].Name == b.Players[i].Name);
+    Require(a.Players[i].PuzzleAnswer == b.Players[i].PuzzleAnswer);
+    Require(a.Players[i].Score == b.Players[i].Score);
+  }
+  for (int i = 1; i <= a.AnswerCount; ++i) {
+    Require(a.Answers[i].Name == b.Answers[i].Name && a.Answers[i].Answer == b.Answers[i].Answer);
+  }
+}
+
+// A chat text made of likely lines, one per input byte, so markers, registrations, repeats and
+// changed answers meet far more often than in raw bytes.
+std::string LinesFrom(const uint8_t* data, size_t size) {
+  static const char* const kLines[] = {"Me: *** Get Ready for Game 1 of 9 ***",
+                                       "Me: ---   Lexi Quarry by Zentak   ---",
+                                       "Me: *** Repeat of Game 1 of 9 ***",
+                                       "",
+                                       "Bob: hi all",
+                                       "ESP from Zed"};
+  static const char* const kNames[] = {"Ann", "ann", "Bob", "BOB", "Zed", " Cy ", "Eve", "P9"};
+  static const char* const kAnswers[] = {"*", " 3 11", "3 11", "12 17", "  3 11", "abc", "*", "7"};
+  std::string text;
+  for (size_t i = 0; i < size; ++i) {
+    const uint8_t b = data[i];
+    if (b % 4 == 0) {
+      text += kLines[(b / 4) % 6];
+    } else {
+      text += std::string("ESP from ") + kNames[(b / 4) % 8] + ": " + kAnswers[(b / 32) % 8];
+    }
+    text += "\r\n";
+  }
+  return text;
+}
+
+void CollectAndCheck(const std::string& text, uint8_t flags) {
   lq::GameState state;
   state.Mode = lq::GameMode::Playing;
   state.CurrentPuzzle = 1;
@@ -60,10 +167,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   state.FinalList[2].Name = "Zed";
   state.TieCount = 2;
 
-  lq::CollectFromChatText(state, text);
+  lq::GameState slow = state;
+  const bool slowFull = SlowCollect(slow, text);
+  Require(lq::CollectFromChatText(state, text).tableFull == slowFull);
+  RequireSameTables(state, slow);
   CheckTables(state, preset);
   lq::CollectFromChatText(state, text);  // the same text again changes nothing
   CheckTables(state, preset);
+  RequireSameTables(state, slow);
 
   lq::SortAnswers(state);
   lq::AddPuzzlePoints(state);
@@ -72,5 +183,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   lq::ShowPlayers(state);
   Require(state.AnsweredCount <= state.PlayerCount);
   lq::ResultBlockText(state);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const uint8_t flags = size > 0 ? data[0] : 0;
+  CollectAndCheck(std::string(reinterpret_cast<const char*>(data), size), flags);
+  // Capped: the plain reading is quadratic, and long texts add nothing here.
+  if (size > 1) CollectAndCheck(LinesFrom(data + 1, std::min<size_t>(size - 1, 4096)), flags);
   return 0;
 }

@@ -1,11 +1,11 @@
-// Answer collection: one linear pass over the chat text with a name index for the lookups.
+// Answer collection in one forward pass over the chat text: lines are split, the marker is found
+// and private messages are recorded together, so a text larger than the cache is read once.
 #include "host/answer_collection.h"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "host/banner.h"
@@ -18,56 +18,100 @@ namespace {
 constexpr std::string_view kPrivatePrefix = "ESP from";
 constexpr std::string_view kStar = "*";
 constexpr const char* kAnsweredMark = "+";
+constexpr size_t npos = std::string_view::npos;
 
-// Start of the last occurrence of marker in text (reverse Horspool), npos when none.
-size_t FindLast(std::string_view text, std::string_view marker) {
-  const size_t m = marker.size();
-  if (m == 0 || m > text.size()) return std::string_view::npos;
-  // skip[c]: how far the window may move left when its first byte is c.
-  std::array<size_t, 256> skip;
-  skip.fill(m);
-  for (size_t k = m - 1; k >= 1; --k) skip[static_cast<unsigned char>(marker[k])] = k;
-  size_t pos = text.size() - m;
-  while (true) {
-    if (std::memcmp(text.data() + pos, marker.data(), m) == 0) return pos;
-    size_t step = skip[static_cast<unsigned char>(text[pos])];
-    if (pos < step) return std::string_view::npos;
-    pos -= step;
+// How far the marker search runs ahead of the line scan: near enough that the line scan finds
+// the bytes still in cache.
+constexpr size_t kMarkerLookahead = 64 * 1024;
+
+// Reports, line by line in text order, whether a marker occurrence starts inside the line.
+class MarkerFinder {
+ public:
+  MarkerFinder(std::string_view text, std::string_view marker)
+      : text_(text),
+        marker_(marker),
+        limit_(marker.empty() || marker.size() > text.size() ? 0
+                                                              : text.size() - marker.size() + 1) {}
+
+  // Lines must be asked about in order; [from, to) is one line.
+  bool AnyIn(size_t from, size_t to) {
+    if (found_ >= to && (searched_ >= to || searched_ >= limit_)) return false;  // most lines
+    searched_ = std::max(searched_, from);
+    while (found_ == npos && searched_ < std::min(to, limit_)) {
+      size_t end = std::min(limit_, std::max(to, searched_ + kMarkerLookahead));
+      found_ = First(searched_, end);
+      searched_ = found_ == npos ? end : found_ + 1;
+    }
+    if (found_ >= to) return false;
+    // Further occurrences in this line change nothing: go on searching after it.
+    found_ = npos;
+    searched_ = std::max(searched_, to);
+    return true;
   }
+
+ private:
+  // The first occurrence starting in [from, end): memchr to each first byte (a dash or an
+  // asterisk, rare in chat), memcmp for the rest.
+  size_t First(size_t from, size_t end) const {
+    const char* data = text_.data();
+    while (from < end) {
+      const void* hit = std::memchr(data + from, marker_[0], end - from);
+      if (hit == nullptr) return npos;
+      size_t pos = static_cast<size_t>(static_cast<const char*>(hit) - data);
+      if (std::memcmp(data + pos + 1, marker_.data() + 1, marker_.size() - 1) == 0) return pos;
+      from = pos + 1;
+    }
+    return npos;
+  }
+
+  std::string_view text_;
+  std::string_view marker_;
+  size_t limit_;  // occurrences start before this
+  size_t searched_ = 0;
+  size_t found_ = npos;
+};
+
+// Where the line that starts at pos ends: at the next CR LF, else at the end of the text.
+size_t LineEnd(std::string_view text, size_t pos) {
+  const char* data = text.data();
+  while (pos < text.size()) {
+    const void* hit = std::memchr(data + pos, '\r', text.size() - pos);
+    if (hit == nullptr) break;
+    size_t cr = static_cast<size_t>(static_cast<const char*>(hit) - data);
+    if (cr + 1 < text.size() && data[cr + 1] == '\n') return cr;
+    pos = cr + 1;
+  }
+  return text.size();
 }
 
-// The next piece of rest up to CR LF (the whole rest when there is none); rest moves past it.
-std::string_view NextLine(std::string_view& rest) {
-  const char* begin = rest.data();
-  size_t from = 0;
-  while (from < rest.size()) {
-    const void* found = std::memchr(begin + from, '\r', rest.size() - from);
-    if (found == nullptr) break;
-    size_t cr = static_cast<size_t>(static_cast<const char*>(found) - begin);
-    if (cr + 1 < rest.size() && begin[cr + 1] == '\n') {
-      std::string_view line = rest.substr(0, cr);
-      rest.remove_prefix(cr + 2);
-      return line;
-    }
-    from = cr + 1;
-  }
-  std::string_view line = rest;
-  rest = std::string_view();
-  return line;
+bool IsPrivateMessage(std::string_view line) {
+  return line.size() >= kPrivatePrefix.size() &&
+         std::memcmp(line.data(), kPrivatePrefix.data(), kPrivatePrefix.size()) == 0;
 }
 
 std::string_view TrimView(std::string_view text) {
   size_t begin = text.find_first_not_of(' ');
-  if (begin == std::string_view::npos) return std::string_view();
+  if (begin == npos) return std::string_view();
   size_t end = text.find_last_not_of(' ');
   return text.substr(begin, end - begin + 1);
 }
 
-void LowerInto(std::string_view text, std::string& out) {
-  out.assign(text);
-  for (char& c : out) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+char LowerByte(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// FNV-1a over the lower-cased bytes, without building the lower-cased copy.
+uint64_t LoweredHash(std::string_view text) {
+  uint64_t hash = 1469598103934665603ull;
+  for (char c : text) hash = (hash ^ static_cast<unsigned char>(LowerByte(c))) * 1099511628211ull;
+  return hash;
+}
+
+// True when text, lower-cased, equals lowered.
+bool EqualsLowered(std::string_view text, std::string_view lowered) {
+  if (text.size() != lowered.size()) return false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (LowerByte(text[i]) != lowered[i]) return false;
   }
+  return true;
 }
 
 // True for "*", or when the first three characters of the answer form a plain number.
@@ -75,43 +119,143 @@ bool IsAcceptedAnswer(std::string_view answer) {
   return answer == kStar || IsPlainNumber(std::string(answer.substr(0, 3)));
 }
 
+// What a collection knows about one name (ignoring case).
+struct NameEntry {
+  std::string key;  // lower-cased
+  uint64_t hash = 0;
+  size_t slotIndex = 0;  // where the index holds it
+  int playerSlot = 0;    // the first player of the table with this name, 0 when none
+  int newPlayer = 0;     // 1-based among this collection's registrations, 0 when none
+  int heard = -1;        // index of its answer, -1 when none
+  bool tied = false;     // listed in FinalList during a tie breaker
+  bool marked = false;   // has answered: PuzzleAnswer becomes "+"
+  bool touched = false;  // marked or heard since the scan last started over
+};
+
+// The names of a collection under their lower-cased key. Insertions can be taken back in reverse
+// order, which restores the probe table exactly.
+class NameIndex {
+ public:
+  NameIndex() {
+    slots_.fill(-1);
+    entries_.reserve(kMaxEntries);
+  }
+
+  size_t Size() const { return entries_.size(); }
+  NameEntry& operator[](size_t i) { return entries_[i]; }
+
+  NameEntry* Find(std::string_view name, uint64_t hash) {
+    for (size_t i = hash & kMask;; i = (i + 1) & kMask) {
+      if (slots_[i] < 0) return nullptr;
+      NameEntry& entry = entries_[static_cast<size_t>(slots_[i])];
+      if (entry.hash == hash && EqualsLowered(name, entry.key)) return &entry;
+    }
+  }
+
+  // The entry of the name, added when missing; nullptr only when the index is full, which the
+  // bounded tables never allow.
+  NameEntry* FindOrAdd(std::string_view name, uint64_t hash) {
+    if (NameEntry* entry = Find(name, hash)) return entry;
+    if (entries_.size() >= kMaxEntries) return nullptr;
+    size_t i = hash & kMask;
+    while (slots_[i] >= 0) i = (i + 1) & kMask;
+    slots_[i] = static_cast<int16_t>(entries_.size());
+    NameEntry& entry = entries_.emplace_back();
+    entry.key.resize(name.size());
+    std::transform(name.begin(), name.end(), entry.key.begin(), LowerByte);
+    entry.hash = hash;
+    entry.slotIndex = i;
+    return &entry;
+  }
+
+  // Takes back the entries added after the first count.
+  void TruncateTo(size_t count) {
+    while (entries_.size() > count) {
+      slots_[entries_.back().slotIndex] = -1;
+      entries_.pop_back();
+    }
+  }
+
+ private:
+  // Players (at most 127, registrations included) and tied names (at most 10).
+  static constexpr size_t kMaxEntries = 2 * kMaxPlayers + kMaxFinal;
+  static constexpr size_t kSlotCount = 1024;  // under a third full: short probes
+  static constexpr size_t kMask = kSlotCount - 1;
+  std::array<int16_t, kSlotCount> slots_;
+  std::vector<NameEntry> entries_;  // reserved whole, so entry pointers stay valid
+};
+
+// Records the accepted lines of one collection. It keeps what it learns to itself until Finish,
+// so a later marker can start the scan over (StartOver) at the cost of what was recorded since.
 class Collector {
  public:
   explicit Collector(GameState& state) : state_(state) {
     int current = state.CurrentPuzzle;
     gridSent_ = current >= 1 && current <= kMaxPuzzles && state.GridSent[current];
-    players_ = std::clamp<int>(state.PlayerCount, 0, kMaxPlayers);
-    index_.reserve(2 * kMaxPlayers);
-    for (int slot = 1; slot <= players_; ++slot) {
-      LowerInto(state.Players[slot].Name, key_);
-      index_.try_emplace(key_, Entry{slot, -1});  // the first player of a name is the one found
+    before_ = std::clamp<int>(state.PlayerCount, 0, kMaxPlayers);
+    players_ = before_;
+    for (int slot = 1; slot <= before_; ++slot) {
+      const std::string& name = state.Players[slot].Name;
+      NameEntry* entry = index_.FindOrAdd(name, LoweredHash(name));
+      if (entry != nullptr && entry->playerSlot == 0) entry->playerSlot = slot;
     }
     if (state.TieBreakMode) {
       int tied = std::clamp<int>(state.TieCount, 0, kMaxFinal);
       for (int i = 1; i <= tied; ++i) {
-        tied_.emplace_back();
-        LowerInto(state.FinalList[i].Name, tied_.back());
+        const std::string& name = state.FinalList[i].Name;
+        if (NameEntry* entry = index_.FindOrAdd(name, LoweredHash(name))) entry->tied = true;
       }
     }
+    known_ = index_.Size();
+    heard_.reserve(kMaxPlayers);
   }
 
   std::string Marker() const {
     return gridSent_ ? kGridMarkerPrefix + std::to_string(state_.CurrentPuzzle) : kBannerLine1;
   }
 
+  // Forgets everything recorded so far: a later marker was found.
+  void StartOver() {
+    for (int i : touched_) {
+      NameEntry& entry = index_[static_cast<size_t>(i)];
+      entry.marked = false;
+      entry.heard = -1;
+      entry.touched = false;
+    }
+    touched_.clear();
+    index_.TruncateTo(known_);
+    registered_.clear();
+    players_ = before_;
+    heard_.clear();
+    tableFull_ = false;
+  }
+
+  // A line that begins with "ESP from": "ESP from Name: answer". The views point into the chat
+  // text, which outlives the collection.
   void ConsiderLine(std::string_view line) {
-    if (line.substr(0, kPrivatePrefix.size()) != kPrivatePrefix) return;
     std::string_view rest = line.size() > 9 ? line.substr(9) : std::string_view();
     size_t colon = rest.find(':');
-    if (colon == std::string_view::npos) return;  // no sender to tell
+    if (colon == npos) return;  // no sender to tell
     std::string_view name = TrimView(rest.substr(0, colon));
     if (name.empty()) return;  // no avatar has an empty name; such a player could not be told
     std::string_view answer = colon + 2 <= rest.size() ? rest.substr(colon + 2) : std::string_view();
     if (IsAcceptedAnswer(answer)) RecordAnswer(name, answer);
   }
 
-  // Writes the answers back in arrival order and ranks the players.
+  // Writes registrations, marks and the answers (in arrival order) to the state, then ranks.
   CollectionResult Finish() {
+    for (size_t k = 0; k < registered_.size(); ++k) {
+      state_.Players[before_ + 1 + static_cast<int>(k)] =
+          PlayerRecord{std::string(registered_[k]), "", {}, {}};
+    }
+    state_.PlayerCount = static_cast<int16_t>(players_);
+    for (int i : touched_) {
+      const NameEntry& entry = index_[static_cast<size_t>(i)];
+      if (!entry.marked) continue;
+      int slot = entry.playerSlot != 0 ? entry.playerSlot : before_ + entry.newPlayer;
+      if (slot != 0) state_.Players[slot].PuzzleAnswer = kAnsweredMark;
+    }
+
     std::vector<const Heard*> order;
     order.reserve(heard_.size());
     for (const Heard& heard : heard_) order.push_back(&heard);
@@ -119,8 +263,8 @@ class Collector {
               [](const Heard* a, const Heard* b) { return a->arrival < b->arrival; });
     for (size_t i = 0; i < order.size(); ++i) {
       AnswerRecord& record = state_.Answers[i + 1];
-      record.Name = order[i]->name;
-      record.Answer = order[i]->answer;
+      record.Name.assign(order[i]->name);
+      record.Answer.assign(order[i]->answer);
       record.Points = Tenths();
     }
     state_.AnswerCount = static_cast<int16_t>(order.size());
@@ -129,89 +273,113 @@ class Collector {
   }
 
  private:
-  struct Entry {
-    int playerSlot = 0;  // first player of this name, 0 when none
-    int heard = -1;      // index into heard_, -1 when no answer yet
-  };
   // An answer of this collection. A changed answer goes to the end of the table, so the
   // table's order is the order of each entry's last change.
   struct Heard {
-    std::string name;
-    std::string answer;
+    std::string_view name;
+    std::string_view answer;
     uint64_t arrival = 0;
   };
 
+  void Touch(NameEntry& entry) {
+    if (entry.touched) return;
+    entry.touched = true;
+    touched_.push_back(static_cast<int>(&entry - &index_[0]));
+  }
+
+  void Mark(NameEntry& entry) {
+    Touch(entry);
+    entry.marked = true;
+  }
+
   void RecordAnswer(std::string_view name, std::string_view answer) {
     const bool star = answer == kStar;
-    LowerInto(name, key_);
-    auto found = index_.find(key_);
-    Entry* entry = found == index_.end() ? nullptr : &found->second;
-    int slot = entry == nullptr ? 0 : entry->playerSlot;
+    const uint64_t hash = LoweredHash(name);
+    NameEntry* entry = index_.Find(name, hash);
+    const bool isPlayer = entry != nullptr && (entry->playerSlot != 0 || entry->newPlayer != 0);
 
     if (state_.TieBreakMode) {
-      if (std::find(tied_.begin(), tied_.end(), key_) == tied_.end()) return;
-      if (slot != 0) state_.Players[slot].PuzzleAnswer = kAnsweredMark;
-    } else if (slot != 0) {
-      if (!star && gridSent_) state_.Players[slot].PuzzleAnswer = kAnsweredMark;
+      if (entry == nullptr || !entry->tied) return;
+      if (isPlayer) Mark(*entry);
+    } else if (isPlayer) {
+      if (!star && gridSent_) Mark(*entry);
     } else {
       if (!star && !gridSent_) return;
       if (players_ >= kMaxPlayers) {
         tableFull_ = true;  // refused whole: an answer without a player could not be credited
         return;
       }
-      slot = ++players_;
-      state_.PlayerCount = static_cast<int16_t>(players_);
-      state_.Players[slot] = PlayerRecord{std::string(name), star ? "" : kAnsweredMark, {}, {}};
-      entry = &index_.try_emplace(key_).first->second;
-      entry->playerSlot = slot;
+      entry = index_.FindOrAdd(name, hash);
+      if (entry == nullptr) return;
+      ++players_;
+      registered_.push_back(name);
+      entry->newPlayer = static_cast<int>(registered_.size());
+      if (!star) Mark(*entry);
     }
 
     if (star || !gridSent_) return;
-    if (entry == nullptr) entry = &index_.try_emplace(key_).first->second;
     if (entry->heard < 0) {
       if (heard_.size() >= static_cast<size_t>(kMaxPlayers)) {
         tableFull_ = true;
         return;
       }
+      Touch(*entry);
       entry->heard = static_cast<int>(heard_.size());
-      heard_.push_back(Heard{std::string(name), std::string(answer), nextArrival_++});
+      heard_.push_back(Heard{name, answer, nextArrival_++});
     } else {
-      Heard& heard = heard_[entry->heard];
+      Heard& heard = heard_[static_cast<size_t>(entry->heard)];
       if (heard.answer == answer) return;  // the same answer again keeps its place
-      heard.name.assign(name);
-      heard.answer.assign(answer);
-      heard.arrival = nextArrival_++;
+      heard = Heard{name, answer, nextArrival_++};
     }
   }
 
   GameState& state_;
   bool gridSent_ = false;
-  int players_ = 0;
-  std::unordered_map<std::string, Entry> index_;  // lower-cased name
-  std::vector<std::string> tied_;                 // lower-cased FinalList names
+  int before_ = 0;   // players in the table before this collection
+  int players_ = 0;  // with this collection's registrations
+  NameIndex index_;
+  size_t known_ = 0;  // index entries from the state; later ones are registrations
+  std::vector<int> touched_;
+  std::vector<std::string_view> registered_;
   std::vector<Heard> heard_;
-  std::string key_;  // reused so the lookups do not allocate
   uint64_t nextArrival_ = 0;
   bool tableFull_ = false;
 };
+
+// Feeds the collector the private-message lines a collection reads, in order. The scan starts
+// one character into the last marker (or at the second character of the text when there is
+// none); its first line, the rest of the marker line, never counts, and an empty line ends it.
+void ScanChatText(std::string_view text, Collector& collector) {
+  const std::string marker = collector.Marker();
+  MarkerFinder markers(text, marker);
+  bool reading = true;
+  bool firstLine = true;
+  for (size_t pos = text.empty() ? 0 : 1; pos < text.size();) {
+    size_t end = LineEnd(text, pos);
+    std::string_view line = text.substr(pos, end - pos);
+    if (markers.AnyIn(pos, end)) {
+      // A later marker starts the scan over; this line is the rest of the marker line.
+      collector.StartOver();
+      reading = true;
+      firstLine = false;
+    } else if (reading) {
+      if (line.empty()) {
+        reading = false;
+      } else if (firstLine) {
+        firstLine = false;
+      } else if (IsPrivateMessage(line)) {
+        collector.ConsiderLine(line);
+      }
+    }
+    pos = end < text.size() ? end + 2 : end;
+  }
+}
 
 }  // namespace
 
 CollectionResult CollectFromChatText(GameState& state, const std::string& chatText) {
   Collector collector(state);
-  std::string_view text(chatText);
-  // The scan starts one character into the last marker, or at the second character of the text.
-  if (!text.empty()) text.remove_prefix(1);
-  size_t last = FindLast(text, collector.Marker());
-  if (last != std::string_view::npos) text.remove_prefix(last + 1);
-
-  std::string_view rest = text;
-  // The first line is the rest of the marker line and never counts; an empty line ends the scan.
-  if (!NextLine(rest).empty()) {
-    for (std::string_view line = NextLine(rest); !line.empty(); line = NextLine(rest)) {
-      collector.ConsiderLine(line);
-    }
-  }
+  ScanChatText(chatText, collector);
   return collector.Finish();
 }
 

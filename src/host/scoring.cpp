@@ -2,6 +2,7 @@
 #include "host/scoring.h"
 
 #include <algorithm>
+#include <numeric>
 #include <utility>
 
 #include "text/numbers.h"
@@ -17,6 +18,27 @@ const std::string& CurrentSolution(const GameState& state) {
   static const std::string kNone;
   int current = state.CurrentPuzzle;
   return current >= 1 && current <= kMaxPuzzles ? state.Puzzles[current].Solution : kNone;
+}
+
+unsigned char LowerByte(char c) {
+  return static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+}
+
+// Lower-cased names in plain byte order, without building the lower-cased copies.
+bool NameBefore(const std::string& a, const std::string& b) {
+  const size_t common = std::min(a.size(), b.size());
+  for (size_t i = 0; i < common; ++i) {
+    unsigned char x = LowerByte(a[i]);
+    unsigned char y = LowerByte(b[i]);
+    if (x != y) return x < y;
+  }
+  return a.size() < b.size();
+}
+
+// Ranking order: score descending, then name ascending ignoring case.
+bool RanksBefore(const PlayerRecord& a, const PlayerRecord& b) {
+  if (a.Score != b.Score) return a.Score > b.Score;
+  return NameBefore(a.Name, b.Name);
 }
 
 }  // namespace
@@ -88,21 +110,19 @@ void AddPuzzlePoints(GameState& state) {
 
 void RankPlayers(GameState& state) {
   const int players = std::clamp<int>(state.PlayerCount, 0, kMaxPlayers);
-  if (players < 2) return;
-  // Sort slot numbers by precomputed keys, then move the records once.
-  std::vector<std::pair<int, std::string>> keys;
-  keys.reserve(players);
-  for (int i = 1; i <= players; ++i) keys.emplace_back(i, LowerAscii(state.Players[i].Name));
-  std::stable_sort(keys.begin(), keys.end(), [&](const auto& a, const auto& b) {
-    Tenths scoreA = state.Players[a.first].Score;
-    Tenths scoreB = state.Players[b.first].Score;
-    if (scoreA != scoreB) return scoreA > scoreB;
-    return a.second < b.second;  // char_traits order: byte codes as unsigned
+  auto first = state.Players.begin() + 1;
+  auto last = first + players;
+  // Most calls find the table in order already (a collection that only set marks).
+  if (std::is_sorted(first, last, RanksBefore)) return;
+  std::vector<int> order(static_cast<size_t>(players));
+  std::iota(order.begin(), order.end(), 1);
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+    return RanksBefore(state.Players[a], state.Players[b]);
   });
   std::vector<PlayerRecord> sorted;
-  sorted.reserve(players);
-  for (const auto& key : keys) sorted.push_back(std::move(state.Players[key.first]));
-  for (int i = 1; i <= players; ++i) state.Players[i] = std::move(sorted[i - 1]);
+  sorted.reserve(order.size());
+  for (int slot : order) sorted.push_back(std::move(state.Players[slot]));
+  std::move(sorted.begin(), sorted.end(), first);
 }
 
 }  // namespace lq
