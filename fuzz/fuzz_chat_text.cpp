@@ -135,15 +135,21 @@ std::string LinesFrom(const uint8_t* data, size_t size) {
                                        "",
                                        "Bob: hi all",
                                        "ESP from Zed"};
-  static const char* const kNames[] = {"Ann", "ann", "Bob", "BOB", "Zed", " Cy ", "Eve", "P9"};
-  static const char* const kAnswers[] = {"*", " 3 11", "3 11", "12 17", "  3 11", "abc", "*", "7"};
+  // Short and long names in both cases, one with a byte above 0x7F; answers of equal length
+  // that differ at the start, inside or at the end.
+  static const char* const kNames[] = {"Ann",        "ann",        "Bob",       "BOB",
+                                       "Zed",        " Cy ",       "Player123", "pLAYER123",
+                                       "\xC9mile Zo", "\xE9mile zo", "ABCDEFGHIJKLMNOPQ",
+                                       "abcdefghijklmnopq", "P9", "Eve", "Kim Lee", "kim lee"};
+  static const char* const kAnswers[] = {"*",           " 3 11",       "3 11",        "12 17 22 27",
+                                         "12 17 22 28", "13 17 22 27", "12 17 23 27", "7"};
   std::string text;
   for (size_t i = 0; i < size; ++i) {
     const uint8_t b = data[i];
     if (b % 4 == 0) {
       text += kLines[(b / 4) % 6];
     } else {
-      text += std::string("ESP from ") + kNames[(b / 4) % 8] + ": " + kAnswers[(b / 32) % 8];
+      text += std::string("ESP from ") + kNames[(b / 4) % 16] + ": " + kAnswers[(b / 8) % 8];
     }
     text += "\r\n";
   }

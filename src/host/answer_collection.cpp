@@ -1,5 +1,5 @@
-// Answer collection in one forward pass over the chat text: lines are split, the marker is found
-// and private messages are recorded together, so a text larger than the cache is read once.
+// Answer collection in one forward pass over the chat text: block by block, lines are read and
+// the marker is looked for in the same bytes, so a text larger than the cache is read once.
 #include "host/answer_collection.h"
 
 #include <algorithm>
@@ -20,56 +20,29 @@ constexpr std::string_view kStar = "*";
 constexpr const char* kAnsweredMark = "+";
 constexpr size_t npos = std::string_view::npos;
 
-// How far the marker search runs ahead of the line scan: near enough that the line scan finds
-// the bytes still in cache.
-constexpr size_t kMarkerLookahead = 64 * 1024;
+// The scan works through blocks: lines first, while their bytes come in from memory, then the
+// marker search over the same bytes, still in cache. Blocks start small and grow, so a marker
+// near the start (the usual place) costs little to read again.
+constexpr size_t kFirstBlockSize = 4 * 1024;
+constexpr size_t kBlockSize = 64 * 1024;
 
-// Reports, line by line in text order, whether a marker occurrence starts inside the line.
-class MarkerFinder {
- public:
-  MarkerFinder(std::string_view text, std::string_view marker)
-      : text_(text),
-        marker_(marker),
-        limit_(marker.empty() || marker.size() > text.size() ? 0
-                                                              : text.size() - marker.size() + 1) {}
-
-  // Lines must be asked about in order; [from, to) is one line.
-  bool AnyIn(size_t from, size_t to) {
-    if (found_ >= to && (searched_ >= to || searched_ >= limit_)) return false;  // most lines
-    searched_ = std::max(searched_, from);
-    while (found_ == npos && searched_ < std::min(to, limit_)) {
-      size_t end = std::min(limit_, std::max(to, searched_ + kMarkerLookahead));
-      found_ = First(searched_, end);
-      searched_ = found_ == npos ? end : found_ + 1;
-    }
-    if (found_ >= to) return false;
-    // Further occurrences in this line change nothing: go on searching after it.
-    found_ = npos;
-    searched_ = std::max(searched_, to);
-    return true;
+// Start of the last marker occurrence that begins in [from, to), npos when none: memchr to each
+// first byte (a dash or an asterisk, rare in chat), memcmp for the rest.
+size_t FindLastIn(std::string_view text, size_t from, size_t to, std::string_view marker) {
+  const size_t m = marker.size();
+  if (m == 0 || m > text.size()) return npos;
+  to = std::min(to, text.size() - m + 1);
+  const char* data = text.data();
+  size_t last = npos;
+  while (from < to) {
+    const void* hit = std::memchr(data + from, marker[0], to - from);
+    if (hit == nullptr) break;
+    size_t pos = static_cast<size_t>(static_cast<const char*>(hit) - data);
+    if (std::memcmp(data + pos + 1, marker.data() + 1, m - 1) == 0) last = pos;
+    from = pos + 1;
   }
-
- private:
-  // The first occurrence starting in [from, end): memchr to each first byte (a dash or an
-  // asterisk, rare in chat), memcmp for the rest.
-  size_t First(size_t from, size_t end) const {
-    const char* data = text_.data();
-    while (from < end) {
-      const void* hit = std::memchr(data + from, marker_[0], end - from);
-      if (hit == nullptr) return npos;
-      size_t pos = static_cast<size_t>(static_cast<const char*>(hit) - data);
-      if (std::memcmp(data + pos + 1, marker_.data() + 1, marker_.size() - 1) == 0) return pos;
-      from = pos + 1;
-    }
-    return npos;
-  }
-
-  std::string_view text_;
-  std::string_view marker_;
-  size_t limit_;  // occurrences start before this
-  size_t searched_ = 0;
-  size_t found_ = npos;
-};
+  return last;
+}
 
 // Where the line that starts at pos ends: at the next CR LF, else at the end of the text.
 size_t LineEnd(std::string_view text, size_t pos) {
@@ -98,25 +71,71 @@ std::string_view TrimView(std::string_view text) {
 
 char LowerByte(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-// FNV-1a over the lower-cased bytes, without building the lower-cased copy.
+constexpr uint64_t kEachByte = 0x0101010101010101ull;
+
+uint64_t LoadWord(const char* p) {
+  uint64_t word;
+  std::memcpy(&word, p, 8);
+  return word;
+}
+
+// Up to eight bytes as a word; for texts of eight or more the last eight (overlapping).
+uint64_t TailWord(std::string_view text, size_t from) {
+  if (text.size() >= 8) return LoadWord(text.data() + text.size() - 8);
+  uint64_t word = 0;
+  for (size_t i = from; i < text.size(); ++i) {
+    word |= static_cast<uint64_t>(static_cast<unsigned char>(text[i])) << (8 * (i - from));
+  }
+  return word;
+}
+
+// Lower-cases the bytes A-Z of a word, eight at a time; others (0x80 up too) stay as they are.
+uint64_t LowerWord(uint64_t word) {
+  const uint64_t low7 = word & (0x7F * kEachByte);
+  const uint64_t atLeastA = low7 + (0x80 - 'A') * kEachByte;
+  const uint64_t aboveZ = low7 + (0x80 - 'Z' - 1) * kEachByte;
+  const uint64_t upper = atLeastA & ~aboveZ & ~word & (0x80 * kEachByte);
+  return word | (upper >> 2);
+}
+
+// A hash that names equal ignoring case share: each byte is folded with 0x20 (which maps A-Z to
+// a-z, and a few other pairs together too; the exact comparison sorts those out).
 uint64_t LoweredHash(std::string_view text) {
-  uint64_t hash = 1469598103934665603ull;
-  for (char c : text) hash = (hash ^ static_cast<unsigned char>(LowerByte(c))) * 1099511628211ull;
-  return hash;
+  constexpr uint64_t kFold = 0x20 * kEachByte;
+  constexpr uint64_t kMul = 0x9E3779B97F4A7C15ull;
+  uint64_t hash = text.size() * kMul;
+  size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    hash = (hash ^ (LoadWord(text.data() + i) | kFold)) * kMul;
+    hash ^= hash >> 29;
+  }
+  if (i < text.size()) {
+    hash = (hash ^ (TailWord(text, i) | kFold)) * kMul;
+    hash ^= hash >> 29;
+  }
+  return hash ^ (hash >> 32);
 }
 
 // True when text, lower-cased, equals lowered.
 bool EqualsLowered(std::string_view text, std::string_view lowered) {
   if (text.size() != lowered.size()) return false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (LowerByte(text[i]) != lowered[i]) return false;
+  size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    if (LowerWord(LoadWord(text.data() + i)) != LoadWord(lowered.data() + i)) return false;
   }
-  return true;
+  return i == text.size() || LowerWord(TailWord(text, i)) == TailWord(lowered, i);
+}
+
+// Exact comparison, without a call for the short texts answers are.
+bool SameText(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  if (a.size() < 8 || a.size() > 16) return a == b;
+  return LoadWord(a.data()) == LoadWord(b.data()) && TailWord(a, 0) == TailWord(b, 0);
 }
 
 // True for "*", or when the first three characters of the answer form a plain number.
 bool IsAcceptedAnswer(std::string_view answer) {
-  return answer == kStar || IsPlainNumber(std::string(answer.substr(0, 3)));
+  return answer == kStar || IsPlainNumber(answer.substr(0, 3));
 }
 
 // What a collection knows about one name (ignoring case).
@@ -234,8 +253,9 @@ class Collector {
   // text, which outlives the collection.
   void ConsiderLine(std::string_view line) {
     std::string_view rest = line.size() > 9 ? line.substr(9) : std::string_view();
-    size_t colon = rest.find(':');
-    if (colon == npos) return;  // no sender to tell
+    // A plain loop: the name before the colon is short, a call would cost more.
+    size_t colon = static_cast<size_t>(std::find(rest.begin(), rest.end(), ':') - rest.begin());
+    if (colon == rest.size()) return;  // no sender to tell
     std::string_view name = TrimView(rest.substr(0, colon));
     if (name.empty()) return;  // no avatar has an empty name; such a player could not be told
     std::string_view answer = colon + 2 <= rest.size() ? rest.substr(colon + 2) : std::string_view();
@@ -328,7 +348,7 @@ class Collector {
       heard_.push_back(Heard{name, answer, nextArrival_++});
     } else {
       Heard& heard = heard_[static_cast<size_t>(entry->heard)];
-      if (heard.answer == answer) return;  // the same answer again keeps its place
+      if (SameText(heard.answer, answer)) return;  // the same answer again keeps its place
       heard = Heard{name, answer, nextArrival_++};
     }
   }
@@ -346,32 +366,52 @@ class Collector {
   bool tableFull_ = false;
 };
 
-// Feeds the collector the private-message lines a collection reads, in order. The scan starts
-// one character into the last marker (or at the second character of the text when there is
-// none); its first line, the rest of the marker line, never counts, and an empty line ends it.
-void ScanChatText(std::string_view text, Collector& collector) {
-  const std::string marker = collector.Marker();
-  MarkerFinder markers(text, marker);
+// Where a scan of the chat text stands: its first line (the rest of the marker line) never
+// counts, and an empty line ends it.
+struct LineScan {
   bool reading = true;
   bool firstLine = true;
-  for (size_t pos = text.empty() ? 0 : 1; pos < text.size();) {
-    size_t end = LineEnd(text, pos);
-    std::string_view line = text.substr(pos, end - pos);
-    if (markers.AnyIn(pos, end)) {
-      // A later marker starts the scan over; this line is the rest of the marker line.
-      collector.StartOver();
-      reading = true;
-      firstLine = false;
+
+  // Reads the line that starts at pos; returns where the next line starts.
+  size_t Line(std::string_view text, size_t pos, Collector& collector) {
+    const size_t end = LineEnd(text, pos);
+    const size_t next = end < text.size() ? end + 2 : end;
+    const std::string_view line = text.substr(pos, end - pos);
+    const bool isPrivate = IsPrivateMessage(line);
+    if (!isPrivate && !line.empty()) {
+      firstLine = false;  // most lines: nothing else to do
     } else if (reading) {
       if (line.empty()) {
         reading = false;
       } else if (firstLine) {
         firstLine = false;
-      } else if (IsPrivateMessage(line)) {
+      } else {
         collector.ConsiderLine(line);
       }
     }
-    pos = end < text.size() ? end + 2 : end;
+    return next;
+  }
+};
+
+// Feeds the collector the private-message lines a collection reads, in order. The scan starts
+// one character into the last marker, or at the second character of the text when there is none.
+void ScanChatText(std::string_view text, Collector& collector) {
+  const std::string marker = collector.Marker();
+  LineScan scan;
+  size_t pos = text.empty() ? 0 : 1;
+  for (size_t blockSize = kFirstBlockSize; pos < text.size();
+       blockSize = std::min(2 * blockSize, kBlockSize)) {
+    const size_t blockStart = pos;
+    while (pos < text.size() && pos - blockStart < blockSize) pos = scan.Line(text, pos, collector);
+    // A marker in this block voids what was read so far; the lines after it are read again.
+    size_t last = FindLastIn(text, blockStart, pos, marker);
+    if (last == npos) continue;
+    collector.StartOver();
+    scan = LineScan{true, false};  // the marker line itself is the scan's first line
+    size_t end = LineEnd(text, last + 1);
+    for (size_t again = end < text.size() ? end + 2 : end; again < pos;) {
+      again = scan.Line(text, again, collector);
+    }
   }
 }
 

@@ -30,8 +30,12 @@ bool EqualsNoCase(const std::string& a, const std::string& b) {
   return a.size() == b.size() && LowerAscii(a) == LowerAscii(b);
 }
 
-bool IsPlainNumber(const std::string& text) {
-  std::string t = TrimBlanks(text);
+bool IsPlainNumber(std::string_view text) {
+  // Trimmed in place: the answer test runs on every private message of a long chat text.
+  size_t begin = text.find_first_not_of(' ');
+  std::string_view t = begin == std::string_view::npos
+                           ? std::string_view()
+                           : text.substr(begin, text.find_last_not_of(' ') - begin + 1);
   size_t i = 0;
   if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
   size_t digits = 0;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "text/tenths.h"
 
@@ -10,7 +11,7 @@ namespace lq {
 
 // True when the text, after blanks at both ends are removed, is an optional sign, digits and an
 // optional decimal point with further digits ("5", " 3 ", "-1.5", "12."). Nothing else counts.
-bool IsPlainNumber(const std::string& text);
+bool IsPlainNumber(std::string_view text);
 
 // Reads a plain number (as IsPlainNumber accepts) into value.
 bool ParseNumber(const std::string& text, double& value);
