@@ -115,12 +115,20 @@ TEST(AnswerCollection, CollectingAgainRebuildsTheAnswersAndKeepsPlayers) {
   }
 }
 
-TEST(AnswerCollection, FindsTheMarkerFarIntoALongText) {
-  GameState state = PuzzleThree(true);
-  const std::string filler(70000, 'x');
-  std::string text = Chat({"ESP from Old: 1", filler, kGrid3, filler, "ESP from Ann: 2"});
-  CollectFromChatText(state, text);
-  EXPECT_EQ(Answers(state), "Ann=2");
+TEST(AnswerCollection, FindsTheLastMarkerAnywhereInALongText) {
+  // Chatter lines before the marker; a registration just before it must not count, the
+  // registration after it must, wherever the marker falls in a long text.
+  for (int chatter : {0, 150, 2000, 9000}) {
+    SCOPED_TRACE(chatter);
+    std::vector<std::string> lines(static_cast<size_t>(chatter), "Bob: anyone found it yet? lol");
+    lines.insert(lines.end(), {"ESP from Old: 5", kGrid3, "ESP from Ann: 2"});
+    lines.insert(lines.end(), 3000, "Bob: still looking");
+    lines.push_back("ESP from Cid: 3");
+    GameState state = PuzzleThree(true);
+    CollectFromChatText(state, Chat(lines));
+    EXPECT_EQ(Players(state), "Ann+,Cid+");
+    EXPECT_EQ(Answers(state), "Ann=2,Cid=3");
+  }
 }
 
 TEST(AnswerCollection, RefusesThe128thPlayerWithoutHarm) {
