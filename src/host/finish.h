@@ -1,0 +1,49 @@
+// The end of a game: ties among the prize places, the winners and tie lines, and Add .1.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "host/game_state.h"
+
+namespace lq {
+
+// The number of prize places in play: the smaller of GamePrizeCount and PlayerCount, within the
+// FinalList table.
+int PrizePlaces(const GameState& state);
+
+// Lists every run of equal scores that begins inside places 1..n (with its members behind place
+// n) in FinalList 1..TieCount and says whether there is one. TieCount starts from 0. FinalList
+// holds kMaxFinal names: further tied names are not listed, and the tie still counts.
+bool FindTies(GameState& state, int n);
+
+// The winners announcement for places 1..n: stores each winner and the prize of the place in
+// FinalList and sets WinnersAnnounced.
+std::vector<std::string> WinnerLines(GameState& state, int n);
+
+// The stored winners of FinalList 1..n again, as a later Finish repeats them.
+std::vector<std::string> RepeatWinnerLines(const GameState& state, int n);
+
+// The tie announcement without a tie breaker puzzle, and the text of the host's message box.
+std::vector<std::string> TieLinesNoBreaker(const GameState& state);
+std::string TieMessageText(const GameState& state);
+
+// The tie announcement that calls the tied players to the tie breaker puzzle.
+std::vector<std::string> TieLinesWithBreaker(const GameState& state);
+
+// What the main window shows once a tie breaker is called.
+struct TieBreakerStage {
+  bool puzzleLeft = false;  // the last puzzle is made current and can be played
+  std::string Text3;
+  std::string Text1;
+};
+
+// Sets TieBreakMode and makes the last puzzle of the file current when the game has not gone
+// past it; otherwise nothing is left to play.
+TieBreakerStage StageTieBreaker(GameState& state);
+
+// Raises the score of Players(slot) by one tenth, ranks the players again and returns the chat
+// line that tells it; "" (and no change) for a slot outside 1..PlayerCount.
+std::string AddTenth(GameState& state, int slot);
+
+}  // namespace lq
