@@ -41,8 +41,9 @@ int main(int argc, char** argv) {
   double pauseCpu = CpuSeconds() - cpu0, pauseWall = WallSeconds() - wall0;
 
   double cpu1 = CpuSeconds(), wall1 = WallSeconds();
-  volatile unsigned long spins = 0;
-  while (WallSeconds() - wall1 < pauseWall) ++spins;
+  unsigned long spins = 0;
+  while (WallSeconds() - wall1 < pauseWall) spins = spins + 1;
+  std::printf("(%lu spins)\n", spins);
   double busyCpu = CpuSeconds() - cpu1, busyWall = WallSeconds() - wall1;
 
   double pauseShare = 100.0 * pauseCpu / pauseWall;
