@@ -481,10 +481,8 @@ namespace {
 TEST_F(ConsoleFixture, CommandsOfLaterVersionsSaySoInsteadOfDoingNothing) {
   OpenConsole();
   dialogs.ExpectMessage();
-  console.OnFinishClick();
-  EXPECT_EQ(dialogs.shown.back().Text, "Finish is not available in this version of Lexi Quarry.");
-  dialogs.ExpectMessage();
   console.OnEditMenu("macro");
+  EXPECT_EQ(dialogs.shown.back().Text, "The editor is not available in this version of Lexi Quarry.");
   EXPECT_TRUE(dialogs.AllAnswered());
 }
 

@@ -391,16 +391,11 @@ void Console::RemovePlayer() {
   Refresh();
 }
 
-// --- Commands of the finish, the raffle and recovery are not in this build yet: say so rather
-// than do nothing.
+// --- The raffle is not in this build yet: say so rather than do nothing.
 
 void Console::NotInThisVersion(const std::string& command) {
   Focus = "Command2";
   ShowMessage(dialogs_, command + " is not available in this version of Lexi Quarry.", kAppTitle);
 }
-
-void Console::OnFinishClick() { NotInThisVersion("Finish"); }
-void Console::OnAddTenthClick() { NotInThisVersion("Add .1"); }
-void Console::OnRecoverMenu() { NotInThisVersion("Recover Game"); }
 
 }  // namespace lq

@@ -1,0 +1,145 @@
+// Console's end of a game and its recovery: Finish with ties and the tie breaker, Add .1, and
+// File > Recover Game.
+#include "host/banner.h"
+#include "host/console.h"
+#include "host/finish.h"
+#include "host/recovery.h"
+#include "host/scoring.h"
+
+namespace lq {
+
+void Console::OnFinishClick() {
+  Focus = "Command2";
+  BeginBusy();
+  for (Button* b : {&cmdStart, &cmdScores, &cmdFinish, &cmdLQ, &cmdWord, &cmdGet}) b->Enabled = false;
+  int delay = state_.HostOptions.Delay;
+  int n = PrizePlaces(state_);
+  if (state_.WinnersAnnounced) {
+    SayAll(RepeatWinnerLines(state_, n), delay);  // the stored list, even if scores changed
+  } else {
+    // The busy lock is counted, so the announcement's own lock nests inside this one.
+    AnnounceScores();
+    for (Button* b : {&cmdLQ, &cmdWord, &cmdScores, &cmdFinish}) b->Enabled = false;
+    cmdGet.Caption = "Get Calls";
+    cmdGet.Enabled = false;
+    state_.TieBreakMode = false;
+    state_.TieCount = 0;
+    bool tie = FindTies(state_, n);
+    if (!tie) {
+      SayAll(WinnerLines(state_, n), delay);
+      cmdScores.Enabled = true;
+      cmdFinish.Caption = "Winner";
+      cmdFinish.Enabled = true;
+      cmdSAdd.Enabled = cmdSAdd.Visible = false;
+      EndBusy();
+      return;
+    }
+    cmdSAdd.Visible = true;
+    if (state_.HostOptions.TieBreaker != 1) {
+      Refresh();
+      ShowMessage(dialogs_, TieMessageText(state_), "Tie Scores");
+      SayAll(TieLinesNoBreaker(state_), delay);
+    } else {
+      SayAll(TieLinesWithBreaker(state_), delay);
+      TieBreakerStage stage = StageTieBreaker(state_);
+      Text3.Text = stage.Text3;
+      Text1.Text = stage.Text1;
+      cmdStart.Enabled = true;
+      if (stage.puzzleLeft) {
+        puzzlesPlayed_ = false;
+        for (Button* b : {&cmdScores, &cmdFinish, &cmdLQ, &cmdWord}) b->Enabled = true;
+        EndBusy();
+        return;
+      }
+    }
+  }
+  cmdScores.Enabled = cmdFinish.Enabled = true;
+  EndBusy();
+}
+
+void Console::OnAddTenthClick() {
+  Focus = "Command2";
+  int k = lstPlayer.Selected;
+  cmdSAdd.Enabled = false;
+  if (k >= 0) {
+    std::string line = AddTenth(state_, k + 1);
+    if (!line.empty()) {
+      Refresh();
+      link_.SendLine(kSayInRoom, "", line);
+    }
+  }
+  RankPlayers(state_);
+  RefreshPlayers();
+  Refresh();
+}
+
+void Console::OnRecoverMenu() {
+  Focus = "Command2";
+  if (!mnuRecover.Enabled) return;
+  WaitPointer = true;
+  BeginBusy();
+  cmdStart.Enabled = false;
+  lblMacro.Caption = "Recovery Begun";
+  Say("Recovering Game", 1);
+
+  RecoveryResult result = RecoverFromLog(state_, state_.LogPath);
+  if (result.failure != RecoveryResult::Failure::None) {
+    bool log = result.failure == RecoveryResult::Failure::Log;
+    WaitPointer = false;
+    Refresh();
+    ShowMessage(dialogs_,
+                std::to_string(result.error.Number) + "\r\n" + result.error.Description + "\r\n" +
+                    (log ? "Problem with Recovery file." : "Problem with Question file."),
+                log ? "Problem with Recovery File" : "Problem with Question File");
+    link_.SendLine(kSayInRoom, "", result.error.Description);
+    EndBusy();
+    Unload();  // the game cannot go on from a log it cannot read
+    if (CloseRequested) CloseRequested();
+    return;
+  }
+
+  int delay = state_.HostOptions.Delay;
+  Say(kRecoveryBannerLine1, delay);
+  Say(kRecoveryBannerLine2, delay);
+  Say(RecoveryBannerLine3(contactAddress_), delay);
+  if (result.anyBlock) mnuScoring[0].Enabled = mnuScoring[1].Enabled = false;
+  RefreshPlayers();
+  lblAnswers.Caption = "0";
+
+  state_.Mode = GameMode::Playing;
+  cmdStart = {"Raffle", true, cmdStart.Visible, cmdStart.ToolTip, cmdStart.At};
+  cmdScores.Caption = "Scores";
+  cmdScores.Enabled = true;
+  cmdFinish.Caption = "Finish";
+  cmdFinish.Enabled = state_.GamePrizeCount > 0;
+  cmdGet.Caption = "Get Regs";
+  cmdCountDown.Enabled = false;
+  cmdLQ.Caption = "Search";
+  cmdWord.Caption = "Word";
+  int cur = state_.CurrentPuzzle;
+  int r = state_.PuzzleCount - cur;
+  const std::string& word = cur >= 1 && cur <= kMaxPuzzles ? state_.Puzzles[cur].Word : "";
+  if (r < 0) {
+    Text3.Text = Text1.Text = "(no more)";
+    cmdLQ.Enabled = cmdGet.Enabled = cmdWord.Enabled = false;
+    puzzlesPlayed_ = true;
+  } else if (r == 0 && state_.HostOptions.TieBreaker == 1) {
+    Text3.Text = "Tie Breaker";
+    Text1.Text = word;
+  } else {
+    Text3.Text = PuzzleHeading();
+    Text1.Text = word;
+    cmdGet.Enabled = cmdLQ.Enabled = cmdWord.Enabled = true;
+  }
+  mnuRecover.Enabled = mnuLoad.Enabled = false;
+  mnuEditGame.Caption = "Show Solution";
+  mnuEditGame.Enabled = true;
+  Focus = "Command2";
+  WaitPointer = false;
+  lblMacro.Caption = "Game Recovered";
+  Refresh();
+  link_.SendLine(kSayInRoom, "", "Game Recovered");
+  EndBusy();
+}
+
+}  // namespace lq

@@ -1,0 +1,186 @@
+// Tests of the end of a game through the main window's presenter: winners, ties with and
+// without the tie breaker, Add .1, and recovering a game from its log.
+#include <gtest/gtest.h>
+
+#include "host/banner.h"
+#include "support/game_fixture.h"
+
+namespace lq {
+namespace {
+
+using test::ConsoleFixture;
+
+struct FinishFixture : ConsoleFixture {
+  // Plays puzzle after puzzle; each entry of answers lists who answers correctly, in order.
+  void Play(const std::vector<std::vector<std::string>>& answers) {
+    for (const auto& correct : answers) {
+      console.OnSearchClick();
+      console.OnWordClick();
+      for (const auto& name : correct) room.PrivateToHost(name, " 0 1 2 3");
+      console.OnCountDownClick();
+    }
+  }
+  void Register(std::initializer_list<const char*> names) {
+    for (const char* name : names) room.PrivateToHost(name, "*");
+    console.OnGetClick();
+  }
+  void SetPrizes(int places) {
+    for (int i = 1; i <= places; ++i) state.GamePrizes[i] = {"Prize" + std::to_string(i), "Donor"};
+    state.GamePrizeCount = static_cast<int16_t>(places);
+  }
+};
+
+TEST_F(FinishFixture, WinnersAreNamedWithTheirPrizesAndRepeatedLater) {
+  OpenConsole();
+  LoadGame(3);
+  SetPrizes(2);
+  console.OnStartClick();
+  Register({"Ann", "Bob", "Cid"});
+  Play({{"Ann", "Bob"}});
+  size_t from = lines.size();
+  console.OnFinishClick();
+  std::vector<std::string> said = SaidSince(from);
+  ASSERT_GE(said.size(), 4u);
+  EXPECT_EQ(said[0], "Scores are:");
+  EXPECT_EQ(std::vector<std::string>(said.end() - 4, said.end()),
+            (std::vector<std::string>{"---   The Winners are:   ---", "Ann wins Prize1", "Bob wins Prize2", "-o-o-o-o-"}));
+  EXPECT_EQ(console.cmdFinish.Caption, "Winner");
+  EXPECT_TRUE(console.cmdFinish.Enabled);
+  EXPECT_FALSE(console.cmdLQ.Enabled || console.cmdGet.Enabled || console.cmdStart.Enabled);
+  EXPECT_TRUE(console.mnuFile.Enabled);  // the nested announcement left no lock behind
+
+  from = lines.size();
+  console.OnFinishClick();
+  EXPECT_EQ(SaidSince(from), (std::vector<std::string>{"Winners are:", "Ann wins Prize1", "Bob wins Prize2", "=o=o=o=o="}));
+}
+
+TEST_F(FinishFixture, TieWithoutTieBreakerIsSettledWithAddTenth) {
+  OpenConsole();
+  LoadGame(3);
+  SetPrizes(1);
+  console.OnStartClick();
+  Register({"Ann", "Bob"});
+  Play({{"Ann"}, {"Bob"}});
+  dialogs.ExpectMessage();
+  size_t from = lines.size();
+  console.OnFinishClick();
+  EXPECT_EQ(dialogs.shown.back().Text, "2 players have tie scores!");
+  EXPECT_EQ(dialogs.shown.back().Title, "Tie Scores");
+  std::vector<std::string> said = SaidSince(from);
+  EXPECT_EQ(std::vector<std::string>(said.end() - 4, said.end()),
+            (std::vector<std::string>{"The following players have tie scores: ", "Ann", "Bob", "=o=o=o=o="}));
+  EXPECT_TRUE(console.cmdSAdd.Visible);
+  EXPECT_FALSE(console.cmdSAdd.Enabled);
+  console.OnPlayerListClick(1);  // Bob
+  EXPECT_TRUE(console.cmdSAdd.Enabled);
+  from = lines.size();
+  console.OnAddTenthClick();
+  EXPECT_EQ(SaidSince(from), (std::vector<std::string>{"Bob - score increased from 5 to 5.1"}));
+  EXPECT_EQ(state.Players[1].Name, "Bob");
+  EXPECT_FALSE(console.cmdSAdd.Enabled);
+  console.OnFinishClick();
+  EXPECT_EQ(SaidSince(from).back(), "-o-o-o-o-");
+  EXPECT_EQ(state.FinalList[1].Name, "Bob");
+  EXPECT_FALSE(console.cmdSAdd.Visible);
+}
+
+TEST_F(FinishFixture, TieBreakerPuzzleHearsOnlyTheTiedPlayers) {
+  OpenConsole();
+  LoadGame(3);
+  SetPrizes(1);
+  console.OnTieBreakerMenu(1);
+  console.OnStartClick();
+  EXPECT_EQ(console.Text3.Text, "Lexi Quarry 1 of 2");
+  Register({"Ann", "Bob", "Cid"});
+  Play({{"Ann"}, {"Bob"}});
+  EXPECT_EQ(console.Text3.Text, "Tie Breaker");
+  EXPECT_FALSE(console.cmdLQ.Enabled);  // held back until the finish calls for it
+  size_t from = lines.size();
+  console.OnFinishClick();
+  std::vector<std::string> said = SaidSince(from);
+  EXPECT_EQ(std::vector<std::string>(said.end() - 5, said.end()),
+            (std::vector<std::string>{"---   We have a tie!   ---",
+                                      "ONLY the following players should respond to the tiebreaker.",
+                                      "Ann", "Bob", "=o=o=o=o="}));
+  EXPECT_TRUE(state.TieBreakMode);
+  EXPECT_EQ(state.CurrentPuzzle, 3);
+  EXPECT_TRUE(console.cmdLQ.Enabled && console.cmdWord.Enabled);
+  from = lines.size();
+  console.OnSearchClick();
+  EXPECT_EQ(SaidSince(from)[0], "*** Get Ready for Game 3 of 2 ***");
+  console.OnWordClick();
+  room.PrivateToHost("Cid", " 0 1 2 3");  // not tied: not heard
+  room.PrivateToHost("Bob", " 0 1 2 3");
+  room.PrivateToHost("Ann", " 0 1 2 3");
+  console.OnCountDownClick();
+  said = SaidSince(from);
+  EXPECT_NE(std::find(said.begin(), said.end(), "*** Bob, you've been awarded 0.5 point ***"), said.end());
+  EXPECT_EQ(state.Players[1].Name, "Bob");
+  EXPECT_EQ(state.Players[1].Score, Tenths::FromTenths(55));
+  EXPECT_EQ(console.Text3.Text, "(no more)");
+  from = lines.size();
+  console.OnFinishClick();
+  EXPECT_EQ(SaidSince(from).back(), "-o-o-o-o-");
+  EXPECT_EQ(state.FinalList[1].Name, "Bob");
+  EXPECT_EQ(state.FinalList[1].Prize, "Prize1");
+}
+
+TEST_F(FinishFixture, RecoveryRebuildsTheGameFromItsLog) {
+  OpenConsole();
+  LoadGame(4);
+  SetPrizes(1);
+  console.OnStartClick();
+  Register({"Ann", "Bob", "Cid"});
+  Play({{"Ann", "Bob"}, {"Bob"}});
+  console.OnPlayerListClick(2);  // Cid, between puzzles
+  console.OnDeleteClick();
+  console.Unload();  // the program ends
+
+  // The next run recovers the game.
+  test::ScriptedDialogs dialogs2;
+  GameState state2;
+  Console next(state2, link, clock, dialogs2, folder.Path());
+  ASSERT_EQ(link.Open(), 0);
+  ASSERT_EQ(next.Load(false, 0), Console::LoadOutcome::Run);
+  state2.GamePrizes[1] = {"Ring", "Mira"};
+  state2.GamePrizeCount = 1;
+  size_t from = lines.size();
+  next.OnRecoverMenu();
+  std::vector<std::string> said = SaidSince(from);
+  EXPECT_EQ(said, (std::vector<std::string>{"Recovering Game", kRecoveryBannerLine1, kRecoveryBannerLine2,
+                                            RecoveryBannerLine3(kDefaultContactAddress), "Game Recovered"}));
+  EXPECT_EQ(state2.Mode, GameMode::Playing);
+  EXPECT_EQ(state2.PlayerCount, 2);
+  EXPECT_EQ(state2.Players[1].Name, "Bob");
+  EXPECT_EQ(state2.Players[1].Score, Tenths::Whole(9));
+  EXPECT_EQ(state2.CurrentPuzzle, 3);
+  EXPECT_EQ(next.Text3.Text, "Lexi Quarry 3 of 4");
+  EXPECT_EQ(next.Text1.Text, "WORD3");
+  EXPECT_EQ(next.cmdStart.Caption, "Raffle");
+  EXPECT_EQ(next.cmdScores.Caption, "Scores");
+  EXPECT_EQ(next.lblMacro.Caption, "Game Recovered");
+  EXPECT_FALSE(next.mnuRecover.Enabled || next.mnuLoad.Enabled);
+  EXPECT_FALSE(next.mnuScoring[0].Enabled);
+  EXPECT_TRUE(next.cmdLQ.Enabled && next.cmdFinish.Enabled);
+  // Registrations before the next grid are read from the recovery banner on.
+  room.PrivateToHost("Dee", "*");
+  next.OnGetClick();
+  EXPECT_EQ(state2.PlayerCount, 3);
+}
+
+TEST_F(FinishFixture, RecoveryWithoutALogEndsTheProgram) {
+  OpenConsole();
+  bool closed = false;
+  console.CloseRequested = [&] { closed = true; };
+  dialogs.ExpectMessage();
+  size_t from = lines.size();
+  console.OnRecoverMenu();
+  EXPECT_EQ(dialogs.shown.back().Text, "53\r\nFile not found\r\nProblem with Recovery file.");
+  EXPECT_EQ(dialogs.shown.back().Title, "Problem with Recovery File");
+  EXPECT_EQ(SaidSince(from), (std::vector<std::string>{"Recovering Game", "File not found"}));
+  EXPECT_TRUE(closed);
+  EXPECT_TRUE(console.Closed());
+}
+
+}  // namespace
+}  // namespace lq
