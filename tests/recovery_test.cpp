@@ -106,6 +106,16 @@ TEST_F(Recovery, LastBlockGivesThePlayersAndThePuzzleAfterIt) {
   EXPECT_EQ(recovered.Puzzles[4].Word, "WORD4");
 }
 
+TEST_F(Recovery, NamesOfFortyCharactersOrMoreComeBackWhole) {
+  const std::string longName(45, 'N');
+  const std::string name39(39, 'M');
+  Block(3, {{longName.c_str(), 70}, {name39.c_str(), 60}, {"Ann", 50}});
+  ASSERT_NE(log.find(longName + "\r\n"), std::string::npos);  // the writer broke that row
+  ASSERT_EQ(Recover().failure, Failure::None);
+  EXPECT_EQ(Names(), (std::vector<std::string>{longName, name39, "Ann"}));
+  EXPECT_EQ(recovered.Players[1].Score, Tenths::Whole(7));
+}
+
 TEST_F(Recovery, LastPuzzleLoggedLeavesNoneCurrent) {
   Block(10, {{"Ann", 10}});
   ASSERT_EQ(Recover().failure, Failure::None);

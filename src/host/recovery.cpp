@@ -127,9 +127,16 @@ class LogRecovery {
 
     state_.PlayerCount = 0;
     while (!StartsWith(line, kStarRule)) {
+      std::string name = TrimBlanks(line.substr(0, kNameWidth));
+      if (line.size() > kNameWidth && line.size() <= kTotalFrom) {
+        // A name of 40 characters or more pushed the rest of its row to the next line: the
+        // whole first line is the name, the next one holds the columns.
+        name = TrimBlanks(line);
+        if (!Read(line)) return false;
+      }
       Tenths score;
       if (!ParseTenths(From(line, kTotalFrom), score)) return Fail(kErrTypeMismatch);
-      if (!AddPlayer(TrimBlanks(line.substr(0, kNameWidth)), score)) return false;
+      if (!AddPlayer(name, score)) return false;
       if (!Read(line)) return false;
     }
     return Read(line);
