@@ -1,6 +1,8 @@
 // Console: the main window's controls, load and unload, the busy lock, Options, About and macros.
 #include "host/console.h"
 
+#include <random>
+
 #include "chatlink/chat_link.h"
 #include "host/banner.h"
 #include "host/game_log.h"
@@ -52,7 +54,11 @@ Console::Console(GameState& state, ChatLink& link, EventLoop& loop, Dialogs& dia
       dialogs_(dialogs),
       folder_(std::move(folder)),
       contactAddress_(kDefaultContactAddress),
-      now_(LocalNow) {
+      now_(LocalNow),
+      pick_([](int n) {
+        static std::mt19937 generator(std::random_device{}());
+        return std::uniform_int_distribution<int>(0, n - 1)(generator);
+      }) {
   InitControls();
   link_.SetNotifier([this](const std::string& message) { TellHost(message); });
 }

@@ -52,6 +52,8 @@ class Console {
   bool StayOnTop() const { return stayOnTop_; }
   bool MoveWindowAtStart() const { return moveAtStart_; }
 
+  // The raffle's chance: a uniform index 0..n-1 (tests fix it).
+  void SetPicker(std::function<int(int)> pick) { pick_ = std::move(pick); }
   // The clock for the log header (tests fix it).
   void SetClock(std::function<std::tm()> now) { now_ = std::move(now); }
   // The address of the third banner line.
@@ -143,6 +145,10 @@ class Console {
   std::string PuzzleHeading() const;
   void TellHost(const std::string& message);
   void NotInThisVersion(const std::string& command);
+  void EnterRaffle();
+  void LeaveRaffle();
+  void DrawOnce();
+  bool AskRaffleReset();
   void EndProgram();
 
   GameState& state_;
@@ -152,6 +158,7 @@ class Console {
   std::string folder_;
   std::string contactAddress_;
   std::function<std::tm()> now_;
+  std::function<int(int)> pick_;
   EventLoop::TimerId timer2_ = 0;
   int busyDepth_ = 0;
   int windowLeft_ = 0, windowTop_ = 0;

@@ -53,8 +53,10 @@ void Console::OnStartClick() {
       StartGame();
       break;
     case GameMode::Playing:
+      EnterRaffle();
+      break;
     case GameMode::Raffle:
-      NotInThisVersion("The raffle");
+      LeaveRaffle();
       break;
   }
   EndBusy();
@@ -161,7 +163,11 @@ void Console::DetectHostName() {
 
 void Console::OnSearchClick() {
   Focus = "Command2";
-  if (state_.Mode != GameMode::Playing) return;  // the raffle's Draw comes with the raffle
+  if (state_.Mode == GameMode::Raffle) {
+    DrawOnce();
+    return;
+  }
+  if (state_.Mode != GameMode::Playing) return;
   int n = state_.CurrentPuzzle;
   if (n < 1 || n > kMaxPuzzles) return;
   BeginBusy();
@@ -265,8 +271,14 @@ void Console::OnCountDownClick() {
     } else {
       ClosePuzzle();
     }
+  } else if (state_.Mode == GameMode::Raffle && state_.DrawnCount >= 1 &&
+             state_.DrawnCount <= kMaxPlayers) {
+    Say(state_.DrawnNames[state_.DrawnCount] + ", come on down! ", state_.HostOptions.Delay);
+    if (state_.DrawnCount < state_.PlayerCount) cmdLQ.Enabled = true;
+    cmdCountDown.Enabled = cmdScores.Enabled = true;
   }
-  if (state_.CurrentPuzzle > 1) cmdScores.Caption = "Scores";
+  // In the raffle the button stays "List": it lists the draws there.
+  if (state_.CurrentPuzzle > 1 && state_.Mode == GameMode::Playing) cmdScores.Caption = "Scores";
   EndBusy();
 }
 

@@ -1,0 +1,121 @@
+// Console's door-prize raffle: entering and leaving it with the Start button, and Draw.
+#include "host/console.h"
+#include "host/game_log.h"
+#include "host/raffle.h"
+
+namespace lq {
+namespace {
+
+const char* const kAutoCaptions[4] = {"Countdown", "Auto 30", "Auto 45", "Auto 60"};
+
+}  // namespace
+
+bool Console::AskRaffleReset() {
+  Refresh();
+  return dialogs_.Message("All players have been drawn.\r\nDo you want to delete the winners and reset the Raffle?",
+                          "LQ Raffle", MessageButtons::YesNo) == MessageAnswer::Yes;
+}
+
+void Console::EnterRaffle() {
+  cmdStart.Caption = "Game";
+  state_.Mode = GameMode::Raffle;
+  Refresh();
+  link_.SendLine(kSayInRoom, "", "**  Time for Door Prize Draw  **");
+  cmdLQ.Caption = "Draw";
+  cmdCountDown.Caption = "Repeat";
+  cmdCountDown.Enabled = false;
+  cmdScores.Caption = "List";
+  cmdScores.Enabled = true;
+  cmdGet.Caption = cmdWord.Caption = "  ";
+  cmdGet.Enabled = cmdWord.Enabled = false;
+  cmdFinish.Enabled = false;
+  std::string next = "Raffle Draw " + std::to_string(state_.DrawnCount + 1);
+  if (state_.DrawnCount < state_.PlayerCount) {
+    Text3.Text = next;
+    cmdLQ.Enabled = true;
+  } else if (AskRaffleReset()) {
+    ResetRaffle(state_);
+    Text3.Text = "Raffle Draw " + std::to_string(state_.DrawnCount + 1);
+    cmdLQ.Enabled = true;
+  } else {
+    Text3.Text = "All Players Drawn";
+  }
+  Text1.Text = " ";
+  Refresh();
+}
+
+void Console::LeaveRaffle() {
+  cmdStart.Caption = "Raffle";
+  state_.Mode = GameMode::Playing;
+  Refresh();
+  link_.SendLine(kSayInRoom, "", "** Back to the Game **");
+  cmdLQ.Caption = "Search";
+  cmdWord.Caption = "Word";
+  cmdGet.Caption = "Get Regs";
+  cmdLQ.Enabled = cmdWord.Enabled = cmdGet.Enabled = false;
+  int cur = state_.CurrentPuzzle;
+  int n = state_.PlayablePuzzles();
+  bool gridOut = cur >= 1 && cur <= kMaxPuzzles && state_.GridSent[cur];
+  const std::string word = cur >= 1 && cur <= kMaxPuzzles ? state_.Puzzles[cur].Word : "";
+  if (n < cur) {
+    if (!gridOut && cur == state_.PuzzleCount && state_.HostOptions.TieBreaker == 1) {
+      Text3.Text = "Tie Breaker";
+      Text1.Text = word;
+    } else {
+      Text3.Text = Text1.Text = "(no more)";
+    }
+  } else {
+    Text3.Text = PuzzleHeading();
+    Text1.Text = word;
+    cmdGet.Enabled = true;
+  }
+  cmdScores.Caption = cur < 2 ? "Player" : "Scores";
+  int16_t a = state_.HostOptions.Auto;
+  cmdCountDown.Caption = a >= 0 && a <= 3 ? kAutoCaptions[a] : "Count Down";
+  bool puzzleLeft = !state_.WinnersAnnounced && state_.PuzzleCount - cur >= state_.HostOptions.TieBreaker &&
+                    !puzzlesPlayed_;
+  if ((!gridOut && state_.TieBreakMode) || puzzleLeft) cmdLQ.Enabled = cmdWord.Enabled = true;
+  cmdCountDown.Enabled = false;
+  EnableFinishIfPrizes();
+  Refresh();
+}
+
+void Console::DrawOnce() {
+  BeginBusy();
+  for (Button* b : {&cmdLQ, &cmdWord, &cmdScores, &cmdFinish, &cmdDelete, &cmdGet}) b->Enabled = false;
+  mnuEditGame.Enabled = false;
+  cmdCountDown.Enabled = false;
+  int delay = state_.HostOptions.Delay;
+  if (DrawRaffleWinner(state_, pick_)) {
+    const std::string winner = state_.DrawnNames[state_.DrawnCount];
+    Say("---  The winner is " + winner + "   ---", delay);
+    Say("Congratulations!", delay);
+    FileError error;
+    if (!AppendLogRecord(state_, kLogRecordRaffle, state_.DrawnCount, winner, error)) {
+      TellHost("Game log not written: " + error.Description);
+    }
+    if (state_.DrawnCount < state_.PlayerCount) {
+      Text3.Text = "Raffle Draw " + std::to_string(state_.DrawnCount + 1);
+      cmdLQ.Enabled = cmdCountDown.Enabled = true;
+    } else if (AskRaffleReset()) {
+      ResetRaffle(state_);
+      Text3.Text = "Raffle Draw " + std::to_string(state_.DrawnCount + 1);
+      cmdLQ.Enabled = true;
+    } else {
+      Text3.Text = "All Players Drawn";
+      cmdCountDown.Enabled = true;
+    }
+  } else if (AskRaffleReset()) {
+    ResetRaffle(state_);
+    Text3.Text = "Raffle Draw " + std::to_string(state_.DrawnCount + 1);
+    cmdLQ.Enabled = true;
+  } else {
+    Refresh();
+    link_.SendLine(kSayInRoom, "", "---  All players have been drawn  ---");
+    Text3.Text = "All Players Drawn";
+  }
+  cmdScores.Enabled = true;
+  EndBusy();
+}
+
+}  // namespace lq
