@@ -307,11 +307,19 @@ void Console::OnAboutOk() {
 }
 
 void Console::OnEditMenu(const std::string& which) {
-  if (EditorRequested) {
-    EditorRequested(which);
-  } else {
+  if (!EditorRequested) {
     NotInThisVersion("The editor");
+    return;
   }
+  Visible = false;
+  Refresh();
+  EditorRequested(which);
+}
+
+void Console::OnEditorClosed(bool saveSettings) {
+  Visible = true;
+  Refresh();
+  if (saveSettings) SaveSettingsNow();
 }
 
 void Console::OnExitMenu() {

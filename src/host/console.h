@@ -83,6 +83,9 @@ class Console {
   void OnScoringMenu(bool topFiveOnly);
   void OnStayOnTopMenu();
   void OnEditMenu(const std::string& which);
+  // An editor window has closed: the main window shows again; the macro, substitution and
+  // prize editors also save the settings, so a newly chosen file is loaded at the next start.
+  void OnEditorClosed(bool saveSettings);
   void Timer2Tick();
 
   // --- Operations named by the game.
@@ -117,6 +120,7 @@ class Console {
   AboutBox About;
   std::string Focus = "Command2";
   bool WaitPointer = false;
+  bool Visible = true;  // hidden while an editor window is open
   bool Timer2Enabled() const { return timer2_ != 0; }
   bool Closed() const { return closed_; }
 

@@ -288,6 +288,8 @@ void MainWindow::Sync() {
     }
   }
   ApplyStayOnTop();
+  // Hidden while an editor is open; before the program first shows it, nothing to follow.
+  if (shownOnce_ && !closing_ && c.Visible != isVisible()) setVisible(c.Visible);
   if (QWidget* sink = ButtonNamed("Command2"); sink && c.Focus == "Command2" && isActiveWindow() &&
                                                 focusWidget() != sink) {
     sink->setFocus();
@@ -309,6 +311,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (k.isValid()) console_.OnMacroMouseMove(k.toInt());
   }
   return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+  shownOnce_ = true;
+  QMainWindow::showEvent(event);
 }
 
 void MainWindow::moveEvent(QMoveEvent* event) {

@@ -28,6 +28,7 @@ class MainWindow : public QMainWindow {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -62,6 +63,7 @@ class MainWindow : public QMainWindow {
   bool onTopShown_ = false;
   bool waitShown_ = false;
   bool closing_ = false;
+  bool shownOnce_ = false;
 };
 
 }  // namespace lq
