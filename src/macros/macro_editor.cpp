@@ -1,0 +1,199 @@
+// MacroEditor: macros are edited in the boxes and stored into Macros on switching, saving and
+// closing; the File menu replaces, loads and writes the macro file.
+#include "macros/macro_editor.h"
+
+#include "macros/macro_file.h"
+
+namespace lq {
+
+std::string BoxLines(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r') {
+      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      out += '\n';
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+std::string StoredLines(const std::string& boxText) {
+  std::string out;
+  out.reserve(boxText.size() + boxText.size() / 16);
+  for (char c : BoxLines(boxText)) {
+    if (c == '\n') {
+      out += "\r\n";
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+std::string SingleLine(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    if (c != '\r' && c != '\n') out += c;
+  }
+  return out;
+}
+
+MacroEditor::MacroEditor(GameState& state, Dialogs& dialogs) : state_(state), dialogs_(dialogs) {
+  for (int i = 1; i <= kMacroCount; ++i) txtButton[static_cast<size_t>(i)].Caption = std::to_string(i);
+  ShowFirstMacro();
+}
+
+void MacroEditor::Refresh() {
+  if (Changed) Changed();
+}
+
+void MacroEditor::ShowMacro(int i) {
+  const MacroRecord& macro = state_.Macros[static_cast<size_t>(i)];
+  txtMacroName.Text = macro.Name;
+  txtMacroText.Text = macro.Text;
+  Label1.Caption = "Macro " + std::to_string(i);
+}
+
+void MacroEditor::ShowFirstMacro() {
+  CurrentMacro = 1;
+  for (auto& box : txtButton) box.BackColour = kWhite;
+  txtButton[1].BackColour = kChosenColour;
+  ShowMacro(1);
+  txtMacroGuide.Text = state_.Macros[1].Name;
+}
+
+void MacroEditor::StoreBoxes() {
+  MacroRecord& macro = state_.Macros[static_cast<size_t>(CurrentMacro)];
+  macro.Name = txtMacroName.Text;
+  macro.Text = txtMacroText.Text;
+}
+
+void MacroEditor::OnButtonClick(int i) {
+  if (i < 1 || i > kMacroCount) return;
+  if (i != CurrentMacro) {
+    StoreBoxes();
+    txtButton[static_cast<size_t>(CurrentMacro)].BackColour = kWhite;
+  }
+  // A click on the current macro drops the edits made since it was shown.
+  CurrentMacro = i;
+  txtButton[static_cast<size_t>(i)].BackColour = kChosenColour;
+  Focus = "txtMacroName";
+  ++FocusMoves;
+  ShowMacro(i);
+  Refresh();
+}
+
+void MacroEditor::OnButtonMouseMove(int i) {
+  if (i < 1 || i > kMacroCount) return;
+  const std::string& name = state_.Macros[static_cast<size_t>(i)].Name;
+  if (txtMacroGuide.Text == name) return;
+  txtMacroGuide.Text = name;
+  Refresh();
+}
+
+void MacroEditor::OnNameEdited(const std::string& text) {
+  txtMacroName.Text = SingleLine(text);
+  MacrosChanged = true;
+  Refresh();
+}
+
+void MacroEditor::OnTextEdited(const std::string& text) {
+  txtMacroText.Text = StoredLines(text);
+  MacrosChanged = true;
+  Refresh();
+}
+
+bool MacroEditor::MayDiscardChanges(const std::string& title) {
+  if (!MacrosChanged) return true;
+  switch (dialogs_.Message(kSaveChangesQuestion, title, MessageButtons::YesNoCancel)) {
+    case MessageAnswer::Yes:
+      // Going on after a cancelled or failed save would throw the edits away.
+      return OnSaveMenu();
+    case MessageAnswer::No:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void MacroEditor::OnNewMenu() {
+  if (!MayDiscardChanges(kSaveChangesNewTitle)) {
+    Refresh();
+    return;
+  }
+  state_.HostOptions.MacroFile.clear();
+  for (auto& macro : state_.Macros) macro = MacroRecord{};
+  for (auto& sub : state_.Subs) sub.clear();
+  MacrosChanged = false;
+  ShowFirstMacro();
+  Refresh();
+}
+
+void MacroEditor::OnOpenMenu() {
+  if (!MayDiscardChanges(kSaveChangesOpenTitle)) {
+    Refresh();
+    return;
+  }
+  std::optional<std::string> path = dialogs_.OpenFile(kMacroFileFilter, "");
+  if (!path) {
+    Refresh();
+    return;
+  }
+  WaitPointer = true;
+  Refresh();
+  state_.HostOptions.MacroFile = *path;
+  LoadMacroFile(state_, dialogs_);
+  MacrosChanged = false;
+  ShowFirstMacro();
+  WaitPointer = false;
+  Refresh();
+}
+
+bool MacroEditor::SaveTo(const std::string& path) {
+  StoreBoxes();
+  bool saved = SaveMacroFile(state_, path, dialogs_);
+  if (saved) MacrosChanged = false;
+  return saved;
+}
+
+bool MacroEditor::OnSaveMenu() {
+  if (state_.HostOptions.MacroFile.empty()) return OnSaveAsMenu();
+  bool saved = SaveTo(state_.HostOptions.MacroFile);
+  Refresh();
+  return saved;
+}
+
+bool MacroEditor::OnSaveAsMenu() {
+  std::optional<std::string> path = dialogs_.SaveFile(kMacroFileFilter, state_.HostOptions.MacroFile);
+  if (!path) {
+    Refresh();
+    return false;
+  }
+  WaitPointer = true;
+  Refresh();
+  // The chosen path stays even when the writing fails.
+  state_.HostOptions.MacroFile = *path;
+  bool saved = SaveTo(*path);
+  WaitPointer = false;
+  Refresh();
+  return saved;
+}
+
+void MacroEditor::OnExitMenu() {
+  if (CloseRequested) CloseRequested();
+}
+
+void MacroEditor::Close() {
+  if (closed_) return;
+  closed_ = true;
+  StoreBoxes();
+  if (MacrosChanged) OnSaveMenu();
+  WaitPointer = false;
+  Refresh();
+}
+
+}  // namespace lq

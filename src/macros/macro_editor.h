@@ -1,0 +1,94 @@
+// MacroEditor: the presenter of the macro editor frmMacro: the twenty macros' names and texts,
+// the macro chooser boxes and the File menu that opens and saves macro files.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "host/controls.h"
+#include "host/dialogs.h"
+#include "host/game_state.h"
+
+namespace lq {
+
+inline constexpr const char* kMacroEditorCaption = "Macro Editor";
+inline constexpr const char* kMacroFileFilter = "Macro File (*.TXT)|*.txt|All Files (*.*)|*.*";
+inline constexpr const char* kSaveChangesQuestion = "Save changes to Macro file?";
+inline constexpr const char* kSaveChangesNewTitle = "Save Changes";
+inline constexpr const char* kSaveChangesOpenTitle = "Save Changes?";
+inline constexpr Colour kChosenColour{192, 192, 255};
+inline constexpr Colour kWhite{255, 255, 255};
+
+// A multi-line text as the text box shows it: one line per "\n" (CR LF and lone CR alike).
+std::string BoxLines(const std::string& text);
+// What the host typed in a multi-line box, with CR LF between its lines however they were broken.
+std::string StoredLines(const std::string& boxText);
+// A single-line box's text: CR and LF cannot be typed there and are dropped.
+std::string SingleLine(const std::string& text);
+
+// One of the twenty chooser boxes, captioned with its number.
+struct ChooserBox {
+  std::string Caption;
+  Colour BackColour = kWhite;
+};
+
+class MacroEditor {
+ public:
+  // Opening: shows macro 1, nothing changed yet.
+  MacroEditor(GameState& state, Dialogs& dialogs);
+
+  // --- Handlers.
+  void OnButtonClick(int i);
+  void OnButtonMouseMove(int i);
+  // The host edited a box; text is the box's whole text (any line breaks).
+  void OnNameEdited(const std::string& text);
+  void OnTextEdited(const std::string& text);
+  void OnNewMenu();
+  void OnOpenMenu();
+  // Each returns whether the macros reached the file.
+  bool OnSaveMenu();
+  bool OnSaveAsMenu();
+  void OnExitMenu();
+  // The window is closing (Exit or its close box): stores the boxes and saves edits without
+  // asking. Runs once; the window goes away whatever the save's outcome.
+  void Close();
+
+  int CurrentMacro = 1;
+  bool MacrosChanged = false;
+
+  // --- Controls.
+  std::string Caption = kMacroEditorCaption;
+  Label Label1{"Macro Text"}, Label2{"Macro descriptive name"};
+  TextBox txtMacroText;  // the stored form: CR LF between lines
+  TextBox txtMacroName, txtMacroGuide;
+  std::array<ChooserBox, kMacroCount + 1> txtButton;  // 1..20
+  MenuItem mnuFile{"&File"}, mnuNew{"&New"}, mnuOpen{"&Open"}, mnuSave{"&Save"},
+      mnuSaveAs{"Save &As..."}, mnuExit{"E&xit", true, false, "Ctrl+X"};
+  // The control a handler last moved the keyboard focus to; FocusMoves counts the moves, so the
+  // window follows a move once and leaves the host's own focus changes alone.
+  std::string Focus = "txtMacroName";
+  int FocusMoves = 0;
+  bool WaitPointer = false;
+  bool Closed() const { return closed_; }
+
+  // The window copies the state into its widgets when this is called.
+  std::function<void()> Changed;
+  // The window closes itself (File > Exit); its closing then calls Close().
+  std::function<void()> CloseRequested;
+
+ private:
+  void ShowMacro(int i);
+  void ShowFirstMacro();
+  void StoreBoxes();
+  // The question before New and Open; false when the host cancels or the asked-for save fails.
+  bool MayDiscardChanges(const std::string& title);
+  bool SaveTo(const std::string& path);
+  void Refresh();
+
+  GameState& state_;
+  Dialogs& dialogs_;
+  bool closed_ = false;
+};
+
+}  // namespace lq

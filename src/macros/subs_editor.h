@@ -1,0 +1,35 @@
+// SubsEditor: the presenter of the substitutions window frmSubs; each box writes into Subs at once.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "host/controls.h"
+#include "host/game_state.h"
+
+namespace lq {
+
+inline constexpr const char* kSubsCaption = "Macro Substitutions";
+
+class SubsEditor {
+ public:
+  explicit SubsEditor(GameState& state);
+
+  // The host changed box i (0..9): the text goes into entry i of Subs straight away. Line
+  // breaks cannot be part of a substitution and are dropped.
+  void OnSubEdited(int i, const std::string& text);
+
+  std::string Caption = kSubsCaption;
+  Colour BackColour{192, 192, 255};
+  Label Label1{"At this Code"}, Label2{"Substitute this text"};
+  std::array<Label, kSubCount> Label3;
+  std::array<TextBox, kSubCount> txtSub;
+
+  std::function<void()> Changed;
+
+ private:
+  GameState& state_;
+};
+
+}  // namespace lq
