@@ -100,6 +100,8 @@ struct GameState {
   int16_t MasterPrizeCount = 0;
   std::array<PrizeRecord, kMaxGamePrizes + 1> GamePrizes{};
   int16_t GamePrizeCount = 0;
+  // The prize editor's tables differ from the last file opened or saved; kept for the whole run.
+  bool PrizesChanged = false;
 
   HostOptionsRecord HostOptions;
 

@@ -1,0 +1,100 @@
+// PrizeEditor: the presenter of the prize list window frmPrizes: the master list, the prize
+// places, the file commands and Get TMA, which reads item names from the chat text.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "chatlink/chat_link.h"
+#include "host/controls.h"
+#include "host/dialogs.h"
+#include "host/game_state.h"
+
+namespace lq {
+
+inline constexpr const char* kPrizeFileFilter = "Prize File (*.TXT)|*.txt|All Files (*.*)|*.*";
+inline constexpr const char* kItemLineStart = "<system>: Name: ";
+inline constexpr const char* kMasterListToolTip = "Master Prize List";
+
+// One place label: its caption, and the same text as its tool tip once the place is filled.
+struct PlaceLabel {
+  std::string Caption;
+  std::string ToolTip;
+};
+
+// "1st", "2nd", "3rd", then the number and "th".
+std::string PlaceOrdinal(int place);
+
+class PrizeEditor {
+ public:
+  PrizeEditor(GameState& state, ChatLink& link, Dialogs& dialogs);
+
+  // The window's opening: empties the boxes and shows the tables.
+  void Open();
+
+  // --- Buttons; each first moves the focus to txtPrize.
+  void OnSetClick();
+  void OnPrizeRemoveClick();
+  void OnAddClick();
+  void OnTMAClick();
+  void OnRemoveClick();
+  // Enter in txtPrize or txtDonor adds, as cmdAdd does while it is enabled.
+  void OnEnterKey();
+
+  // --- Typing and selecting (no change notice: the window already shows it).
+  void OnPrizeTextChanged(const std::string& text) { txtPrize.Text = text; }
+  void OnDonorTextChanged(const std::string& text) { txtDonor.Text = text; }
+  void OnMasterSelect(int line);
+
+  // --- File menu.
+  void OnNewMenu();
+  void OnOpenMenu();
+  void OnSaveMenu() { Save(); }
+  void OnSaveAsMenu() { SaveAs(); }
+  void OnExitMenu();
+
+  // The window is about to close (Exit or the close box): asks to save the changes. False keeps
+  // the window open: while Get TMA waits for the chat text (it closes once that is done), or
+  // when the host wanted the changes saved and the save did not happen.
+  bool QueryClose();
+
+  // --- Controls.
+  std::string Caption = "Prize List";
+  std::string fraPrizes = "Prizes";
+  std::array<PlaceLabel, kMaxGamePrizes + 1> lblPlace;  // 1..10
+  Button cmdSet, cmdPrizeRemove, cmdAdd, cmdTMA, cmdRemove;
+  ListBox lstMaster;
+  Label lblPrize, lblDonor;
+  TextBox txtPrize, txtDonor;
+  MenuItem mnuFile, mnuNew, mnuOpen, mnuSave, mnuSaveAs, mnuExit;
+  bool WaitPointer = false;
+  // A one-shot request to move the keyboard focus ("txtPrize"); the window empties it.
+  std::string FocusRequest;
+
+  // The window copies the state into its widgets when this is called.
+  std::function<void()> Changed;
+  // The window closes itself (Exit, or a close that waited for Get TMA).
+  std::function<void()> CloseRequested;
+
+ private:
+  bool Save();
+  bool SaveAs();
+  // Asks to save changes before New or Open; false when the host cancelled or the save failed.
+  bool SaveChangesFirst();
+  void ShowTables();
+  void ShowPlace(int place);
+  void SetButtonsEnabled(bool enabled);
+  void AddToList(const std::string& prize);
+  void AddMaster(const std::string& prize, const std::string& donor);
+  bool InMaster(const std::string& prize) const;
+  void Refresh();
+
+  GameState& state_;
+  ChatLink& link_;
+  Dialogs& dialogs_;
+  bool fetching_ = false;
+  bool closePending_ = false;
+};
+
+}  // namespace lq
