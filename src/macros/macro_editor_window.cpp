@@ -54,11 +54,16 @@ MacroEditorWindow::MacroEditorWindow(std::unique_ptr<MacroEditor> editor, QWidge
   auto* layout = new QVBoxLayout(client);
   auto* keys = new SpecialKeyFilter(this);
 
-  label1_ = new QLabel(client);
-  label1_->setObjectName("Label1");
-  label1_->setTextFormat(Qt::PlainText);
-  label1_->setAlignment(Qt::AlignCenter);
-  layout->addWidget(label1_);
+  auto addHeading = [client, layout](const char* name) {
+    auto* label = new QLabel(client);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignCenter);
+    layout->addWidget(label);
+    return label;
+  };
+
+  label1_ = addHeading("Label1");
   text_ = new QPlainTextEdit(client);
   text_->setObjectName("txtMacroText");
   text_->setAccessibleName("Macro text");
@@ -70,11 +75,7 @@ MacroEditorWindow::MacroEditorWindow(std::unique_ptr<MacroEditor> editor, QWidge
   text_->installEventFilter(keys);
   layout->addWidget(text_);
 
-  label2_ = new QLabel(client);
-  label2_->setObjectName("Label2");
-  label2_->setTextFormat(Qt::PlainText);
-  label2_->setAlignment(Qt::AlignCenter);
-  layout->addWidget(label2_);
+  label2_ = addHeading("Label2");
   name_ = new QLineEdit(client);
   name_->setObjectName("txtMacroName");
   name_->setAccessibleName("Macro descriptive name");
