@@ -1,0 +1,128 @@
+// PuzzleEditor: the presenter of the puzzle editor frmGrid: its controls as data, moving between
+// puzzles, the File menu, the grid editing commands, the word check and the solution view.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "chatlink/chat_link.h"
+#include "chatlink/event_loop.h"
+#include "editor/grid_model.h"
+#include "host/controls.h"
+#include "host/dialogs.h"
+#include "host/game_state.h"
+
+namespace lq {
+
+inline constexpr const char* kEditorCaption = "Puzzle Editor";
+inline constexpr int kCheckTickMs = 200;
+inline constexpr int kCheckTicks = 9;
+
+// The grid copied by Edit > Copy; it lasts while the program runs.
+std::string& ProcessCopyBuffer();
+
+class PuzzleEditor {
+ public:
+  enum class Key { Left, Right, Up, Down };
+
+  // Opening the window: reads the game file again and shows the chosen puzzle. solutionView:
+  // a game is being played, so the window only shows the puzzle and says its solution.
+  PuzzleEditor(GameState& state, Dialogs& dialogs, ChatLink& link, EventLoop& loop, bool solutionView,
+               std::string* copyBuffer = &ProcessCopyBuffer());
+
+  // The window became the active window.
+  void Activate();
+  // The window closes (close box or File > Exit); asks about unsaved changes, never cancels.
+  void Closing();
+
+  // --- Handlers.
+  void OnPrevClick();
+  void OnNextClick();
+  void OnClearClick();  // Show Solution in the solution view
+  void OnCheckClick();
+  void OnFillClick();
+  void OnAddClick();
+  void OnWordChanged(const std::string& text);
+  void OnCellKey(int n, Key key);
+  void OnCellChar(int n, char c);
+  void OnCellDoubleClick(int n);
+  void OnDirectionClick(int i);
+  void OnNewMenu();
+  void OnOpenMenu();
+  void OnSaveMenu() { Save(); }
+  void OnSaveAsMenu() { SaveAs(); }
+  void OnExitMenu();
+  void OnCopyMenu();
+  void OnPasteMenu();
+  void OnArrowsMenu(bool on);
+
+  // --- Operations.
+  void ShowPuzzle(int n, bool upperCase = false);
+  void DisableButtons();
+  void EnableButtons();
+  bool CheckWords(bool forAdd);
+  // False when nothing was written (a cancelled dialog or a failure).
+  bool Save();
+  bool SaveAs();
+
+  // --- State.
+  int EditPuzzle = 1;
+  int EditCount = 1;
+  int LetterPos = 0;
+  int TickCount = 0;
+  bool ArrowsOn = false;
+  ArrowDirection ArrowDir = ArrowDirection::LeftToRight;
+  bool SolutionView() const { return solutionView_; }
+  // A handler is running that waits on the event loop (the Check pause, saying the solution).
+  bool Busy() const { return busy_ > 0; }
+  std::string& CopyBuffer() { return *copyBuffer_; }
+
+  // --- Controls.
+  std::string Caption = kEditorCaption;
+  CellGrid txtGrid;
+  Button Command2{"Command1"};
+  Button btnPrev, btnNext, btnClear, btnCheck, btnFill, btnAdd;
+  Label lblPuzzleOf;
+  TextBox txtWord;
+  bool Frame2Visible = false;  // the direction box
+  std::array<Button, 8> Option1;
+  MenuItem mnuGFile, mnuGNew, mnuGOpen, mnuGSave, mnuGSaveAs, mnuGExit;
+  MenuItem mnuEdit, mnuCopy, mnuPaste, mnuArrows, mnuOn, mnuOff;
+  // "txtWord", "Command2" or "txtGrid(n)".
+  std::string Focus = "txtWord";
+  bool WaitPointer = false;
+
+  std::function<void()> Changed;
+  // File > Exit: the window closes itself, which runs Closing.
+  std::function<void()> CloseRequested;
+
+  // The random letters of Fill (tests fix them).
+  void SetRandom(RandomSource random) { random_ = std::move(random); }
+
+ private:
+  void InitControls();
+  void Open();
+  void ShowLabel();
+  void Refresh() {
+    if (Changed) Changed();
+  }
+  // Asks "Save changes to game?" with Yes, No and Cancel; false when the command is to end.
+  bool AskSaveBeforeDiscarding();
+  bool WriteTo(const std::string& path);
+  void Pause();
+  void SaySolution();
+  void Tell(const std::string& text, const std::string& title);
+  static std::string CellFocus(int n) { return "txtGrid(" + std::to_string(n) + ")"; }
+
+  GameState& state_;
+  Dialogs& dialogs_;
+  ChatLink& link_;
+  EventLoop& loop_;
+  bool solutionView_;
+  std::string* copyBuffer_;
+  RandomSource random_;
+  int busy_ = 0;
+};
+
+}  // namespace lq
