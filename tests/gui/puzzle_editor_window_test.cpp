@@ -1,0 +1,105 @@
+// Window tests of the puzzle editor on the offscreen platform.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <fstream>
+
+#include "chatlink/chat_link.h"
+#include "chatlink/virtual_clock.h"
+#include "editor/puzzle_editor_window.h"
+#include "practice/practice_room.h"
+
+namespace {
+
+class NoDialogs : public lq::Dialogs {
+ public:
+  int messages = 0;
+  lq::MessageAnswer Message(const std::string&, const std::string&, lq::MessageButtons) override {
+    ++messages;
+    return lq::MessageAnswer::No;
+  }
+  std::optional<std::string> OpenFile(const std::string&, const std::string&) override { return std::nullopt; }
+  std::optional<std::string> SaveFile(const std::string&, const std::string&) override { return std::nullopt; }
+};
+
+struct Rig {
+  QTemporaryDir dir;
+  lq::VirtualClock clock;
+  lq::PracticeRoom room{clock};
+  lq::ChatLink link{room, clock, "lexiquarry"};
+  lq::GameState state;
+  NoDialogs dialogs;
+  int closed = 0;
+  Rig() {
+    link.Open();
+    const std::string path = dir.filePath("game.lqd").toStdString();
+    std::ofstream out(path, std::ios::binary);
+    for (char k : {'B', 'C'}) out << std::string(64, k) << "\r\nWORD" << k << "\r\n 0 1 2 3\r\n";
+    out.close();
+    state.GameFile = path;
+    state.PuzzleCount = 2;
+  }
+  lq::PuzzleEditorWindow* Open(bool solutionView) {
+    QWidget* w = lq::OpenPuzzleEditor(state, dialogs, link, clock, solutionView, [this] { ++closed; });
+    return qobject_cast<lq::PuzzleEditorWindow*>(w);
+  }
+};
+
+}  // namespace
+
+class PuzzleEditorWindowTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void opensWithThePuzzleAndForwardsClicks() {
+    Rig rig;
+    QPointer<lq::PuzzleEditorWindow> window = rig.Open(false);
+    QVERIFY(window);
+    QCOMPARE(window->windowTitle(), QString("Puzzle Editor"));
+    auto* label = window->findChild<QLabel*>("lblPuzzleOf");
+    QCOMPARE(label->text(), QString("1 of 2"));
+    auto* cell0 = window->findChild<QLineEdit*>("txtGrid0");
+    QCOMPARE(cell0->text(), QString("B"));
+    QCOMPARE(cell0->accessibleName(), QString("Cell 0"));
+    QCOMPARE(cell0->palette().color(QPalette::Base), QColor(255, 119, 119));
+    QCOMPARE(window->findChild<QLineEdit*>("txtWord")->text(), QString("WORDB"));
+    QCOMPARE(window->findChild<QRadioButton*>("Option1_0")->text(), QString(QChar(0x2192)));
+    QVERIFY(!window->findChild<QWidget*>("Frame2")->isVisibleTo(window));
+
+    QTest::mouseClick(window->ButtonNamed("btnNext"), Qt::LeftButton);
+    QCOMPARE(label->text(), QString("2 of 2"));
+    QVERIFY(!window->ButtonNamed("btnNext")->isEnabled());
+    QTest::mouseDClick(window->findChild<QLineEdit*>("txtGrid40"), Qt::LeftButton);
+    QCOMPARE(window->findChild<QLineEdit*>("txtGrid40")->palette().color(QPalette::Base), QColor(255, 119, 119));
+    QVERIFY(rig.state.PuzzlesChanged);
+
+    window->close();  // the question is answered No
+    QCOMPARE(rig.dialogs.messages, 1);
+    QCOMPARE(rig.closed, 1);
+    QTRY_VERIFY(window.isNull());
+  }
+
+  void solutionViewSaysTheSolution() {
+    Rig rig;
+    rig.state.Mode = lq::GameMode::Playing;
+    rig.state.CurrentPuzzle = 2;
+    rig.state.GridSent[2] = true;
+    QPointer<lq::PuzzleEditorWindow> window = rig.Open(true);
+    QPushButton* show = window->ButtonNamed("btnClear");
+    QCOMPARE(show->text(), QString("Show Solution"));
+    QCOMPARE(show->size(), QSize(145, 41));
+    QVERIFY(!window->ButtonNamed("btnAdd")->isVisibleTo(window));
+    QTest::mouseClick(show, Qt::LeftButton);
+    QCOMPARE(rig.room.sent.size(), size_t{2});
+    QCOMPARE(QString::fromStdString(rig.room.sent[0].text), QString("Solution to puzzle 2 - WORDC"));
+    window->close();
+    QCOMPARE(rig.dialogs.messages, 0);
+    QTRY_VERIFY(window.isNull());
+  }
+};
+
+QTEST_MAIN(PuzzleEditorWindowTest)
+#include "puzzle_editor_window_test.moc"
