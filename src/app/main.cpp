@@ -7,11 +7,15 @@
 #include "chatlink/chat_link.h"
 #include "chatlink/library_client.h"
 #include "chatlink/qt_event_loop.h"
+#include "editor/puzzle_editor_window.h"
 #include "host/console.h"
 #include "host/game_state.h"
 #include "host/main_window.h"
 #include "host/qt_dialogs.h"
 #include "host/single_instance.h"
+#include "macros/macro_editor_window.h"
+#include "macros/subs_editor_window.h"
+#include "prizes/prize_editor_window.h"
 #include "practice/practice_room.h"
 #include "practice/practice_window.h"
 #include "text/qt_text.h"
@@ -54,6 +58,25 @@ int main(int argc, char** argv) {
   lq::Console console(state, link, loop, dialogs, folder);
   lq::MainWindow window(console);
   dialogs.SetParent(&window);
+
+  // Each editor window hides the main window while it is open; closing the macro, substitution
+  // or prize editor also saves the settings.
+  console.EditorRequested = [&](const std::string& which) {
+    auto closed = [&console](bool saveSettings) {
+      return [&console, saveSettings] { console.OnEditorClosed(saveSettings); };
+    };
+    if (which == "macro") {
+      lq::OpenMacroEditor(state, dialogs, closed(true));
+    } else if (which == "subs") {
+      lq::OpenSubsEditor(state, dialogs, closed(true));
+    } else if (which == "prizes") {
+      lq::OpenPrizeEditor(state, dialogs, link, closed(true));
+    } else {
+      // From the start of the game on, Edit Game reads "Show Solution".
+      bool solutionView = state.Mode == lq::GameMode::Playing || state.Mode == lq::GameMode::Raffle;
+      lq::OpenPuzzleEditor(state, dialogs, link, loop, solutionView, closed(false));
+    }
+  };
 
   if (!instance.AnotherCopyRunning() && linkResult == 0) linkResult = link.Open();
   if (console.Load(instance.AnotherCopyRunning(), linkResult) == lq::Console::LoadOutcome::Exit) {

@@ -1,6 +1,7 @@
 // QtDialogs: QMessageBox and QFileDialog behind the core's dialog requests.
 #include "host/qt_dialogs.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QStringList>
@@ -8,10 +9,19 @@
 #include "text/qt_text.h"
 
 namespace lq {
+namespace {
+
+// The main window hides while an editor is open: a dialog then belongs to the editor.
+QWidget* Owner(QWidget* parent) {
+  if (parent && parent->isVisible()) return parent;
+  return QApplication::activeWindow();
+}
+
+}  // namespace
 
 MessageAnswer QtDialogs::Message(const std::string& text, const std::string& title,
                                  MessageButtons buttons) {
-  QMessageBox box(parent_);
+  QMessageBox box(Owner(parent_));
   box.setTextFormat(Qt::PlainText);  // names and paths come from outside
   box.setText(ToQt(text));
   box.setWindowTitle(ToQt(title));
@@ -48,13 +58,13 @@ QString QtDialogs::QtFilter(const std::string& filter) {
 }
 
 std::optional<std::string> QtDialogs::OpenFile(const std::string& filter, const std::string& initialName) {
-  QString path = QFileDialog::getOpenFileName(parent_, QString(), PathToQt(initialName), QtFilter(filter));
+  QString path = QFileDialog::getOpenFileName(Owner(parent_), QString(), PathToQt(initialName), QtFilter(filter));
   if (path.isEmpty()) return std::nullopt;
   return PathFromQt(path);
 }
 
 std::optional<std::string> QtDialogs::SaveFile(const std::string& filter, const std::string& initialName) {
-  QString path = QFileDialog::getSaveFileName(parent_, QString(), PathToQt(initialName), QtFilter(filter),
+  QString path = QFileDialog::getSaveFileName(Owner(parent_), QString(), PathToQt(initialName), QtFilter(filter),
                                               nullptr, QFileDialog::DontConfirmOverwrite);
   if (path.isEmpty()) return std::nullopt;
   return PathFromQt(path);
