@@ -152,7 +152,9 @@ class Console {
   void EnterRaffle();
   void LeaveRaffle();
   void DrawOnce();
-  bool AskRaffleReset();
+  void OfferNextDraw();
+  // The reset question; Yes empties the draws and offers draw 1.
+  bool ResetRaffleIfHostAgrees();
   void EndProgram();
 
   GameState& state_;

@@ -10,10 +10,20 @@ const char* const kAutoCaptions[4] = {"Countdown", "Auto 30", "Auto 45", "Auto 6
 
 }  // namespace
 
-bool Console::AskRaffleReset() {
+void Console::OfferNextDraw() {
+  Text3.Text = "Raffle Draw " + std::to_string(state_.DrawnCount + 1);
+  cmdLQ.Enabled = true;
+}
+
+bool Console::ResetRaffleIfHostAgrees() {
   Refresh();
-  return dialogs_.Message("All players have been drawn.\r\nDo you want to delete the winners and reset the Raffle?",
-                          "LQ Raffle", MessageButtons::YesNo) == MessageAnswer::Yes;
+  bool reset = dialogs_.Message("All players have been drawn.\r\nDo you want to delete the winners and reset the Raffle?",
+                                "LQ Raffle", MessageButtons::YesNo) == MessageAnswer::Yes;
+  if (reset) {
+    ResetRaffle(state_);
+    OfferNextDraw();
+  }
+  return reset;
 }
 
 void Console::EnterRaffle() {
@@ -29,15 +39,9 @@ void Console::EnterRaffle() {
   cmdGet.Caption = cmdWord.Caption = "  ";
   cmdGet.Enabled = cmdWord.Enabled = false;
   cmdFinish.Enabled = false;
-  std::string next = "Raffle Draw " + std::to_string(state_.DrawnCount + 1);
   if (state_.DrawnCount < state_.PlayerCount) {
-    Text3.Text = next;
-    cmdLQ.Enabled = true;
-  } else if (AskRaffleReset()) {
-    ResetRaffle(state_);
-    Text3.Text = "Raffle Draw " + std::to_string(state_.DrawnCount + 1);
-    cmdLQ.Enabled = true;
-  } else {
+    OfferNextDraw();
+  } else if (!ResetRaffleIfHostAgrees()) {
     Text3.Text = "All Players Drawn";
   }
   Text1.Text = " ";
@@ -95,21 +99,13 @@ void Console::DrawOnce() {
       TellHost("Game log not written: " + error.Description);
     }
     if (state_.DrawnCount < state_.PlayerCount) {
-      Text3.Text = "Raffle Draw " + std::to_string(state_.DrawnCount + 1);
-      cmdLQ.Enabled = cmdCountDown.Enabled = true;
-    } else if (AskRaffleReset()) {
-      ResetRaffle(state_);
-      Text3.Text = "Raffle Draw " + std::to_string(state_.DrawnCount + 1);
-      cmdLQ.Enabled = true;
-    } else {
+      OfferNextDraw();
+      cmdCountDown.Enabled = true;
+    } else if (!ResetRaffleIfHostAgrees()) {
       Text3.Text = "All Players Drawn";
       cmdCountDown.Enabled = true;
     }
-  } else if (AskRaffleReset()) {
-    ResetRaffle(state_);
-    Text3.Text = "Raffle Draw " + std::to_string(state_.DrawnCount + 1);
-    cmdLQ.Enabled = true;
-  } else {
+  } else if (!ResetRaffleIfHostAgrees()) {
     Refresh();
     link_.SendLine(kSayInRoom, "", "---  All players have been drawn  ---");
     Text3.Text = "All Players Drawn";
