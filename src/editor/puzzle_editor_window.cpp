@@ -113,8 +113,11 @@ PuzzleEditorWindow::PuzzleEditorWindow(std::unique_ptr<PuzzleEditor> editor, std
   connect(AddAction(edit_, e.mnuPaste, "mnuPaste"), &QAction::triggered, this, [this] { Run([this] { editor_->OnPasteMenu(); }); });
   arrows_ = menuBar()->addMenu(ToQt(e.mnuArrows.Caption));
   arrows_->setObjectName("mnuArrows");
-  connect(AddAction(arrows_, e.mnuOn, "mnuOn"), &QAction::triggered, this, [this] { editor_->OnArrowsMenu(true); });
-  connect(AddAction(arrows_, e.mnuOff, "mnuOff"), &QAction::triggered, this, [this] { editor_->OnArrowsMenu(false); });
+  for (auto [item, name, on] : {std::tuple{&e.mnuOn, "mnuOn", true}, std::tuple{&e.mnuOff, "mnuOff", false}}) {
+    QAction* a = AddAction(arrows_, *item, name);
+    a->setCheckable(true);
+    connect(a, &QAction::triggered, this, [this, on = on] { editor_->OnArrowsMenu(on); });
+  }
 
   setWindowTitle(ToQt(e.Caption));
   e.Changed = [this] { Sync(); };
@@ -123,26 +126,13 @@ PuzzleEditorWindow::PuzzleEditorWindow(std::unique_ptr<PuzzleEditor> editor, std
 }
 
 QPushButton* PuzzleEditorWindow::AddButton(QWidget* parent, const Button& model, const char* name) {
-  auto* b = new QPushButton(parent);
-  b->setObjectName(name);
-  b->setFocusPolicy(Qt::TabFocus);
-  buttons_.push_back({b, &model});
-  return b;
+  return mirror_.AddButton(parent, model, name);
 }
 
-QPushButton* PuzzleEditorWindow::ButtonNamed(const QString& name) const {
-  for (const auto& pair : buttons_) {
-    if (pair.widget->objectName() == name) return pair.widget;
-  }
-  return nullptr;
-}
+QPushButton* PuzzleEditorWindow::ButtonNamed(const QString& name) const { return mirror_.ButtonNamed(name); }
 
 QAction* PuzzleEditorWindow::AddAction(QMenu* menu, const MenuItem& model, const char* name) {
-  QAction* a = menu->addAction(ToQt(model.Caption));
-  a->setObjectName(name);
-  if (!model.Shortcut.empty()) a->setShortcut(QKeySequence(ToQt(model.Shortcut)));
-  actions_.push_back({a, &model});
-  return a;
+  return mirror_.AddAction(menu, model, name);
 }
 
 void PuzzleEditorWindow::Run(const std::function<void()>& handler) {
@@ -165,13 +155,7 @@ void PuzzleEditorWindow::Sync() {
     p.setColor(QPalette::Text, Qt::black);
     cells_[n]->setPalette(p);
   }
-  for (const auto& pair : buttons_) {
-    pair.widget->setText(ToQt(pair.model->Caption));
-    pair.widget->setToolTip(ToQt(pair.model->ToolTip));
-    pair.widget->setEnabled(pair.model->Enabled);
-    pair.widget->setVisible(pair.model->Visible);
-    pair.widget->setGeometry(Pixels(pair.model->At));
-  }
+  mirror_.SyncButtons();
   label_->setText(ToQt(e.lblPuzzleOf.Caption));
   const QString word = ToQt(e.txtWord.Text);
   if (word_->text() != word) {
@@ -180,21 +164,10 @@ void PuzzleEditorWindow::Sync() {
   }
   frame2_->setVisible(e.Frame2Visible);
   options_[static_cast<int>(e.ArrowDir)]->setChecked(true);
-  for (const auto& pair : actions_) {
-    pair.action->setEnabled(pair.model->Enabled);
-    pair.action->setCheckable(pair.model->Checked || pair.action->isCheckable());
-    pair.action->setChecked(pair.model->Checked);
-  }
+  mirror_.SyncActions();
   file_->menuAction()->setEnabled(e.mnuGFile.Enabled);
   arrows_->menuAction()->setEnabled(e.mnuArrows.Enabled);
-  if (e.WaitPointer != waitShown_) {
-    if (e.WaitPointer) {
-      QApplication::setOverrideCursor(Qt::WaitCursor);
-    } else {
-      QApplication::restoreOverrideCursor();
-    }
-    waitShown_ = e.WaitPointer;
-  }
+  mirror_.SyncWaitPointer(e.WaitPointer);
   QWidget* focus = nullptr;
   if (e.Focus == "txtWord") {
     focus = word_;
@@ -253,8 +226,7 @@ void PuzzleEditorWindow::closeEvent(QCloseEvent* event) {
   if (!closed_) {
     closed_ = true;
     editor_->Closing();
-    if (waitShown_) QApplication::restoreOverrideCursor();
-    waitShown_ = false;
+    mirror_.SyncWaitPointer(false);
     if (onClosed_) onClosed_();
   }
   event->accept();

@@ -1,6 +1,8 @@
 // PuzzleEditorWindow: the Qt window frmGrid, mirroring the PuzzleEditor presenter it owns.
 #pragma once
 
+#include "host/qt_controls.h"
+
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,22 +48,12 @@ class PuzzleEditorWindow : public QMainWindow {
   std::unique_ptr<PuzzleEditor> editor_;
   std::function<void()> onClosed_;
   std::array<QLineEdit*, kGridCells> cells_{};
-  struct Pair {
-    QPushButton* widget;
-    const Button* model;
-  };
-  std::vector<Pair> buttons_;
+  ControlMirror mirror_;
   QLabel* label_ = nullptr;
   QLineEdit* word_ = nullptr;
   QWidget* frame2_ = nullptr;
   std::array<QRadioButton*, 8> options_{};
   QMenu *file_ = nullptr, *edit_ = nullptr, *arrows_ = nullptr;
-  struct ActionPair {
-    QAction* action;
-    const MenuItem* model;
-  };
-  std::vector<ActionPair> actions_;
-  bool waitShown_ = false;
   bool closeWanted_ = false;
   bool closed_ = false;
 };

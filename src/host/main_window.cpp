@@ -145,12 +145,7 @@ MainWindow::MainWindow(Console& console, QWidget* parent) : QMainWindow(parent),
 }
 
 QPushButton* MainWindow::AddButton(QWidget* parent, const Button& model, const char* name) {
-  auto* b = new QPushButton(parent);
-  b->setObjectName(name);
-  b->setGeometry(Pixels(model.At));
-  b->setFocusPolicy(Qt::TabFocus);
-  buttons_.push_back({b, &model});
-  return b;
+  return mirror_.AddButton(parent, model, name);
 }
 
 QLineEdit* MainWindow::AddTextBox(QWidget* parent, const TextBox& model, const char* name) {
@@ -163,19 +158,10 @@ QLineEdit* MainWindow::AddTextBox(QWidget* parent, const TextBox& model, const c
   return t;
 }
 
-QPushButton* MainWindow::ButtonNamed(const QString& name) const {
-  for (const auto& pair : buttons_) {
-    if (pair.widget->objectName() == name) return pair.widget;
-  }
-  return nullptr;
-}
+QPushButton* MainWindow::ButtonNamed(const QString& name) const { return mirror_.ButtonNamed(name); }
 
 QAction* MainWindow::AddAction(QMenu* menu, const MenuItem& model, const char* name) {
-  QAction* a = menu->addAction(ToQt(model.Caption));
-  a->setObjectName(name);
-  if (!model.Shortcut.empty()) a->setShortcut(QKeySequence(ToQt(model.Shortcut)));
-  actions_.push_back({a, &model});
-  return a;
+  return mirror_.AddAction(menu, model, name);
 }
 
 void MainWindow::CreateMenus() {
@@ -220,30 +206,11 @@ void MainWindow::CreateMenus() {
   connect(AddAction(help_, c.mnuAbout, "mnuAbout"), &QAction::triggered, this, [this] { console_.OnAboutMenu(); });
 }
 
-void MainWindow::SyncAction(QAction* action, const MenuItem& model) {
-  QString caption = ToQt(model.Caption);
-  if (action->text() != caption) action->setText(caption);
-  if (action->isEnabled() != model.Enabled) action->setEnabled(model.Enabled);
-  if (action->isCheckable() && action->isChecked() != model.Checked) action->setChecked(model.Checked);
-}
-
 void MainWindow::Sync() {
   const Console& c = console_;
   QString caption = ToQt(c.Caption);
   if (windowTitle() != caption) setWindowTitle(caption);
-  for (const auto& [widget, model] : buttons_) {
-    QString text = ToQt(model->Caption);
-    // "&" in a caption would turn into an access key; captions here are plain.
-    text.replace("&", "&&");
-    if (widget->text() != text) {
-      widget->setText(text);
-      widget->setAccessibleName(ToQt(model->Caption));
-    }
-    if (widget->isEnabled() != model->Enabled) widget->setEnabled(model->Enabled);
-    if (widget->isVisibleTo(widget->parentWidget()) != model->Visible) widget->setVisible(model->Visible);
-    QString tip = ToQt(model->ToolTip);
-    if (widget->toolTip() != tip) widget->setToolTip(tip);
-  }
+  mirror_.SyncButtons();
   auto setText = [](QLineEdit* e, const std::string& t) {
     QString q = ToQt(t);
     if (e->text() != q) e->setText(q);
@@ -265,20 +232,13 @@ void MainWindow::Sync() {
   }
   if (lstPlayer_->currentRow() != c.lstPlayer.Selected) lstPlayer_->setCurrentRow(c.lstPlayer.Selected);
 
-  for (const auto& [action, model] : actions_) SyncAction(action, *model);
+  mirror_.SyncActions();
   for (auto [menu, model] : {std::pair{file_, &c.mnuFile}, std::pair{edit_, &c.mnuEdit},
                              std::pair{options_, &c.mnuOptions}, std::pair{help_, &c.mnuHelp}}) {
     if (menu->menuAction()->isEnabled() != model->Enabled) menu->menuAction()->setEnabled(model->Enabled);
   }
 
-  if (c.WaitPointer != waitShown_) {
-    waitShown_ = c.WaitPointer;
-    if (waitShown_) {
-      QApplication::setOverrideCursor(Qt::WaitCursor);
-    } else {
-      QApplication::restoreOverrideCursor();
-    }
-  }
+  mirror_.SyncWaitPointer(c.WaitPointer);
   if (c.About.Visible != about_->isVisible()) {
     if (c.About.Visible) {
       about_->setWindowTitle(ToQt(c.About.Caption));
@@ -328,8 +288,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     closing_ = true;
     console_.Unload();
   }
-  if (waitShown_) QApplication::restoreOverrideCursor();
-  waitShown_ = false;
+  mirror_.SyncWaitPointer(false);
   event->accept();
   QApplication::quit();
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "host/console.h"
+#include "host/qt_controls.h"
 
 namespace lq {
 
@@ -36,15 +37,10 @@ class MainWindow : public QMainWindow {
   QLineEdit* AddTextBox(QWidget* parent, const TextBox& model, const char* name);
   void CreateMenus();
   QAction* AddAction(QMenu* menu, const MenuItem& model, const char* name);
-  void SyncAction(QAction* action, const MenuItem& model);
   void ApplyStayOnTop();
 
   Console& console_;
-  struct Pair {
-    QPushButton* widget;
-    const Button* model;
-  };
-  std::vector<Pair> buttons_;
+  ControlMirror mirror_;
   QLineEdit* text3_ = nullptr;
   QLineEdit* text1_ = nullptr;
   QLabel* lblMacro_ = nullptr;
@@ -54,14 +50,8 @@ class MainWindow : public QMainWindow {
   std::vector<std::string> shownLines_;
   QMenu *file_ = nullptr, *edit_ = nullptr, *options_ = nullptr, *help_ = nullptr;
   QMenu *autoMenu_ = nullptr, *delayMenu_ = nullptr, *tieMenu_ = nullptr, *scoringMenu_ = nullptr;
-  struct ActionPair {
-    QAction* action;
-    const MenuItem* model;
-  };
-  std::vector<ActionPair> actions_;
   QDialog* about_ = nullptr;
   bool onTopShown_ = false;
-  bool waitShown_ = false;
   bool closing_ = false;
   bool shownOnce_ = false;
 };
