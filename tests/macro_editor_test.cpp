@@ -6,7 +6,7 @@
 #include "host/game_state.h"
 #include "macros/macro_editor.h"
 #include "macros/macro_file.h"
-#include "macros/special_keys.h"
+#include "macros/function_key_characters.h"
 #include "macros/subs_editor.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"

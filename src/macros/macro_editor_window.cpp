@@ -11,7 +11,7 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
-#include "macros/special_keys.h"
+#include "macros/function_key_characters.h"
 #include "text/qt_text.h"
 
 namespace lq {

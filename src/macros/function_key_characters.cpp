@@ -1,5 +1,5 @@
 // The function-key table of the characters the host's keyboard lacks.
-#include "macros/special_keys.h"
+#include "macros/function_key_characters.h"
 
 #include <array>
 
