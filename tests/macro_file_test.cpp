@@ -203,9 +203,11 @@ TEST(MacroFile, FailedSaveLeavesTheOldFile) {
   EXPECT_EQ(dialogs.shown[0].Text, "Path/File access error\r\n75\r\nError with file " + path);
   EXPECT_EQ(dialogs.shown[0].Title, "Program Error");
 
-  // A folder that does not exist is number 53: no message.
+  // A folder that does not exist is "Path not found", which the host is told of.
+  dialogs.ExpectMessage();
   EXPECT_FALSE(SaveMacroFile(state, folder.File("gone/macros.txt"), dialogs));
-  EXPECT_EQ(dialogs.shown.size(), 1u);
+  ASSERT_EQ(dialogs.shown.size(), 2u);
+  EXPECT_EQ(dialogs.shown[1].Text, "Path not found\r\n76\r\nError with file " + folder.File("gone/macros.txt"));
 }
 
 }  // namespace

@@ -180,8 +180,10 @@ TEST(PrizeFile, FailedSaveKeepsTheOldFileAndNamesIt) {
   }
   EXPECT_EQ(folder.Read("prizes.txt"), "old contents");
 
-  ScriptedDialogs quiet;  // number 53: no message
-  EXPECT_FALSE(SavePrizeFile(state, folder.File("gone/prizes.txt"), false, quiet));
+  ScriptedDialogs told;  // a missing folder is "Path not found", which the host is told of
+  told.ExpectMessage();
+  EXPECT_FALSE(SavePrizeFile(state, folder.File("gone/prizes.txt"), false, told));
+  EXPECT_EQ(told.shown[0].Text, "Path not found\r\n76\r\nError with file: " + folder.File("gone/prizes.txt"));
 }
 
 TEST(PrizeFile, AnnouncementNamesEachPlace) {

@@ -173,7 +173,7 @@ TEST(SettingsFile, FailedSaveIsReported) {
   GameState state;
   FileError error;
   EXPECT_FALSE(SaveSettings(state, folder.File("gone"), 0, 0, error));
-  EXPECT_EQ(error.Number, 53);
+  EXPECT_EQ(error.Number, 76);  // "Path not found"
 }
 
 }  // namespace

@@ -116,6 +116,10 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, FileError& error
   return true;
 }
 
+// A file cannot be created when its folder is missing: that is "Path not found", not a missing
+// file, so the host hears of it.
+FileError FromCreateErrno(int err) { return err == ENOENT ? MakeError(76) : FromErrno(err); }
+
 bool WriteFileWhole(const std::string& path, const std::string& bytes, FileError& error) {
   if (path.empty()) {
     error = MakeError(52);
@@ -124,7 +128,7 @@ bool WriteFileWhole(const std::string& path, const std::string& bytes, FileError
   std::string temp = path + ".tmp~";
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) {
-    error = FromErrno(errno);
+    error = FromCreateErrno(errno);
     return false;
   }
   if (!WriteAll(fd, bytes) || ::fsync(fd) != 0) {
@@ -145,7 +149,7 @@ bool WriteFileWhole(const std::string& path, const std::string& bytes, FileError
 bool AppendToFile(const std::string& path, const std::string& bytes, FileError& error) {
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
   if (fd < 0) {
-    error = FromErrno(errno);
+    error = FromCreateErrno(errno);
     return false;
   }
   bool ok = WriteAll(fd, bytes);
