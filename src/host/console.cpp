@@ -336,7 +336,7 @@ void Console::OnMacroMouseMove(int n) {
 
 void Console::SendMacro(int n) {
   if (n < 1 || n > kMacroCount) return;
-  Focus = "Command2";
+  MoveFocusToSink();
   BeginBusy();
   LineScan scan;  // its own scan: a collection during a pause does not disturb it
   std::string line = scan.GetNext(state_.Macros[n].Text, "\r\n");

@@ -119,6 +119,8 @@ class Console {
   MenuItem mnuHelp, mnuAbout;
   AboutBox About;
   std::string Focus = "Command2";
+  // Counts the handlers that moved the focus to Command2; the window follows each new request.
+  int FocusRequests = 0;
   bool WaitPointer = false;
   bool Visible = true;  // hidden while an editor window is open
   bool Timer2Enabled() const { return timer2_ != 0; }
@@ -148,6 +150,10 @@ class Console {
   void EnableFinishIfPrizes();
   std::string PuzzleHeading() const;
   void TellHost(const std::string& message);
+  void MoveFocusToSink() {
+    Focus = "Command2";
+    ++FocusRequests;
+  }
   void NotInThisVersion(const std::string& command);
   void EnterRaffle();
   void LeaveRaffle();

@@ -9,7 +9,7 @@
 namespace lq {
 
 void Console::OnFinishClick() {
-  Focus = "Command2";
+  MoveFocusToSink();
   BeginBusy();
   for (Button* b : {&cmdStart, &cmdScores, &cmdFinish, &cmdLQ, &cmdWord, &cmdGet}) b->Enabled = false;
   int delay = state_.HostOptions.Delay;
@@ -58,7 +58,7 @@ void Console::OnFinishClick() {
 }
 
 void Console::OnAddTenthClick() {
-  Focus = "Command2";
+  MoveFocusToSink();
   int k = lstPlayer.Selected;
   cmdSAdd.Enabled = false;
   if (k >= 0) {
@@ -74,7 +74,7 @@ void Console::OnAddTenthClick() {
 }
 
 void Console::OnRecoverMenu() {
-  Focus = "Command2";
+  MoveFocusToSink();
   if (!mnuRecover.Enabled) return;
   WaitPointer = true;
   BeginBusy();
@@ -134,7 +134,7 @@ void Console::OnRecoverMenu() {
   mnuRecover.Enabled = mnuLoad.Enabled = false;
   mnuEditGame.Caption = "Show Solution";
   mnuEditGame.Enabled = true;
-  Focus = "Command2";
+  MoveFocusToSink();
   WaitPointer = false;
   lblMacro.Caption = "Game Recovered";
   Refresh();

@@ -42,7 +42,7 @@ void Console::RefreshPlayers() {
 // --- Start, Load.
 
 void Console::OnStartClick() {
-  Focus = "Command2";
+  MoveFocusToSink();
   BeginBusy();
   switch (state_.Mode) {
     case GameMode::NoGame:
@@ -63,7 +63,7 @@ void Console::OnStartClick() {
 }
 
 void Console::OnLoadMenu() {
-  Focus = "Command2";
+  MoveFocusToSink();
   if (!mnuLoad.Enabled) return;
   LoadGameFile();
 }
@@ -104,7 +104,7 @@ void Console::LoadGameFile() {
     }
   }
   cmdStart.Enabled = true;
-  Focus = "Command2";
+  MoveFocusToSink();
   Refresh();
 }
 
@@ -162,7 +162,7 @@ void Console::DetectHostName() {
 // --- Search and Word.
 
 void Console::OnSearchClick() {
-  Focus = "Command2";
+  MoveFocusToSink();
   if (state_.Mode == GameMode::Raffle) {
     DrawOnce();
     return;
@@ -195,7 +195,7 @@ void Console::OnSearchClick() {
 }
 
 void Console::OnWordClick() {
-  Focus = "Command2";
+  MoveFocusToSink();
   if (state_.Mode != GameMode::Playing) return;
   int n = state_.CurrentPuzzle;
   if (n < 1 || n > kMaxPuzzles) return;
@@ -256,7 +256,7 @@ void Console::Timer2Tick() {
 }
 
 void Console::OnCountDownClick() {
-  Focus = "Command2";
+  MoveFocusToSink();
   BeginBusy();
   for (Button* b : {&cmdGet, &cmdLQ, &cmdWord, &cmdScores, &cmdFinish, &cmdCountDown}) b->Enabled = false;
   if (state_.Mode == GameMode::Playing) {
@@ -331,7 +331,7 @@ void Console::StageNextPuzzle() {
 // --- Collection, scores, players.
 
 void Console::CollectAnswers() {
-  Focus = "Command2";
+  MoveFocusToSink();
   if (state_.Mode == GameMode::Playing) {
     WaitPointer = true;
     Refresh();
@@ -352,7 +352,7 @@ void Console::CollectAnswers() {
 }
 
 void Console::AnnounceScores() {
-  Focus = "Command2";
+  MoveFocusToSink();
   BeginBusy();
   cmdScores.Enabled = cmdFinish.Enabled = false;
   int delay = state_.HostOptions.Delay;
@@ -385,7 +385,7 @@ void Console::SelectPlayer(int line) {
 }
 
 void Console::RemovePlayer() {
-  Focus = "Command2";
+  MoveFocusToSink();
   cmdDelete.Enabled = false;
   int k = lstPlayer.Selected;
   if (k >= 0 && k < state_.PlayerCount && k < static_cast<int>(lstPlayer.Lines.size())) {
@@ -406,7 +406,7 @@ void Console::RemovePlayer() {
 // --- The raffle is not in this build yet: say so rather than do nothing.
 
 void Console::NotInThisVersion(const std::string& command) {
-  Focus = "Command2";
+  MoveFocusToSink();
   ShowMessage(dialogs_, command + " is not available in this version of Lexi Quarry.", kAppTitle);
 }
 

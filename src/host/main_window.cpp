@@ -250,9 +250,9 @@ void MainWindow::Sync() {
   ApplyStayOnTop();
   // Hidden while an editor is open; before the program first shows it, nothing to follow.
   if (shownOnce_ && !closing_ && c.Visible != isVisible()) setVisible(c.Visible);
-  if (QWidget* sink = ButtonNamed("Command2"); sink && c.Focus == "Command2" && isActiveWindow() &&
-                                                focusWidget() != sink) {
-    sink->setFocus();
+  if (c.FocusRequests != focusRequestsSeen_) {
+    focusRequestsSeen_ = c.FocusRequests;
+    if (QWidget* sink = ButtonNamed(ToQt(c.Focus))) sink->setFocus();
   }
 }
 

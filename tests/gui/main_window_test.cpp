@@ -98,6 +98,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(rig.window.ButtonNamed("cmdStart")->text(), QString("Start"));
     QCOMPARE(rig.window.findChild<QLineEdit*>("Text3")->text(), QString("Press Start to Begin"));
     QCOMPARE(rig.state.PuzzleCount, int16_t{1});
+    QCOMPARE(rig.window.focusWidget(), rig.window.ButtonNamed("Command2"));  // no button keeps it
   }
 
   void optionsMenuMarksFollowThePresenter() {
