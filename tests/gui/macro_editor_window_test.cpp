@@ -9,29 +9,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "gui/support/answering_dialogs.h"
 #include "host/game_state.h"
 #include "macros/macro_editor_window.h"
 #include "macros/subs_editor_window.h"
 
 namespace {
-
-// Answers nothing: a dialog request in these tests is a fault.
-class NoDialogs : public lq::Dialogs {
- public:
-  int requests = 0;
-  lq::MessageAnswer Message(const std::string&, const std::string&, lq::MessageButtons) override {
-    ++requests;
-    return lq::MessageAnswer::Cancel;
-  }
-  std::optional<std::string> OpenFile(const std::string&, const std::string&) override {
-    ++requests;
-    return std::nullopt;
-  }
-  std::optional<std::string> SaveFile(const std::string&, const std::string&) override {
-    ++requests;
-    return std::nullopt;
-  }
-};
 
 lq::GameState StateWithMacros() {
   lq::GameState state;
@@ -48,7 +31,7 @@ class MacroEditorWindowTest : public QObject {
  private slots:
   void opensWithMacroOneShown() {
     lq::GameState state = StateWithMacros();
-    NoDialogs dialogs;
+    lq::test::AnsweringDialogs dialogs{lq::MessageAnswer::Cancel};
     lq::MacroEditorWindow window(std::make_unique<lq::MacroEditor>(state, dialogs));
     window.show();
     QCOMPARE(window.windowTitle(), QString("Macro Editor"));
@@ -63,7 +46,7 @@ class MacroEditorWindowTest : public QObject {
 
   void clickOnAButtonReachesThePresenter() {
     lq::GameState state = StateWithMacros();
-    NoDialogs dialogs;
+    lq::test::AnsweringDialogs dialogs{lq::MessageAnswer::Cancel};
     lq::MacroEditorWindow window(std::make_unique<lq::MacroEditor>(state, dialogs));
     window.show();
     QTest::mouseClick(window.findChild<QLineEdit*>("txtButton2"), Qt::LeftButton);
@@ -76,7 +59,7 @@ class MacroEditorWindowTest : public QObject {
 
   void specialKeysAndLinesReachTheStoredText() {
     lq::GameState state;
-    NoDialogs dialogs;
+    lq::test::AnsweringDialogs dialogs{lq::MessageAnswer::Cancel};
     lq::MacroEditorWindow window(std::make_unique<lq::MacroEditor>(state, dialogs));
     window.show();
     auto* text = window.findChild<QPlainTextEdit*>("txtMacroText");
@@ -94,7 +77,7 @@ class MacroEditorWindowTest : public QObject {
     QTemporaryDir dir;
     lq::GameState state = StateWithMacros();
     state.HostOptions.MacroFile = dir.filePath("macros.txt").toStdString();
-    NoDialogs dialogs;
+    lq::test::AnsweringDialogs dialogs{lq::MessageAnswer::Cancel};
     int closed = 0;
     QPointer<QWidget> window = lq::OpenMacroEditor(state, dialogs, [&] { ++closed; });
     QVERIFY(window->isVisible());
@@ -108,13 +91,13 @@ class MacroEditorWindowTest : public QObject {
     std::stringstream bytes;
     bytes << in.rdbuf();
     QVERIFY(bytes.str().find("Name 1!\r\nHello 1\r\nBye\r\n") != std::string::npos);
-    QCOMPARE(dialogs.requests, 0);
+    QCOMPARE(dialogs.Requests(), 0);
   }
 
   void substitutionsChangeAsTheHostTypes() {
     lq::GameState state;
     state.Subs[4] = "four";
-    NoDialogs dialogs;
+    lq::test::AnsweringDialogs dialogs{lq::MessageAnswer::Cancel};
     int closed = 0;
     QPointer<QWidget> window = lq::OpenSubsEditor(state, dialogs, [&] { ++closed; });
     QCOMPARE(window->windowTitle(), QString("Macro Substitutions"));

@@ -11,6 +11,7 @@
 #include <deque>
 #include <fstream>
 
+#include "gui/support/answering_dialogs.h"
 #include "chatlink/chat_link.h"
 #include "chatlink/virtual_clock.h"
 #include "host/console.h"
@@ -20,33 +21,13 @@
 
 namespace {
 
-class AnsweringDialogs : public lq::Dialogs {
- public:
-  std::deque<std::optional<std::string>> files;
-  int messages = 0;
-  lq::MessageAnswer Message(const std::string&, const std::string&, lq::MessageButtons) override {
-    ++messages;
-    return lq::MessageAnswer::Ok;
-  }
-  std::optional<std::string> OpenFile(const std::string&, const std::string&) override { return Next(); }
-  std::optional<std::string> SaveFile(const std::string&, const std::string&) override { return Next(); }
-
- private:
-  std::optional<std::string> Next() {
-    if (files.empty()) return std::nullopt;
-    auto f = files.front();
-    files.pop_front();
-    return f;
-  }
-};
-
 struct Rig {
   QTemporaryDir dir;
   lq::VirtualClock clock;
   lq::PracticeRoom room{clock};
   lq::ChatLink link{room, clock, "lexiquarry"};
   lq::GameState state;
-  AnsweringDialogs dialogs;
+  lq::test::AnsweringDialogs dialogs;
   lq::Console console{state, link, clock, dialogs, dir.path().toStdString()};
   lq::MainWindow window{console};
   Rig() {

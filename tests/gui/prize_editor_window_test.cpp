@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "gui/support/answering_dialogs.h"
 #include "chatlink/chat_link.h"
 #include "chatlink/virtual_clock.h"
 #include "practice/practice_room.h"
@@ -14,23 +15,12 @@
 
 namespace {
 
-class NoDialogs : public lq::Dialogs {
- public:
-  int messages = 0;
-  lq::MessageAnswer Message(const std::string&, const std::string&, lq::MessageButtons) override {
-    ++messages;
-    return lq::MessageAnswer::No;
-  }
-  std::optional<std::string> OpenFile(const std::string&, const std::string&) override { return std::nullopt; }
-  std::optional<std::string> SaveFile(const std::string&, const std::string&) override { return std::nullopt; }
-};
-
 struct Rig {
   lq::VirtualClock clock;
   lq::PracticeRoom room{clock};
   lq::ChatLink link{room, clock, "lexiquarry"};
   lq::GameState state;
-  NoDialogs dialogs;
+  lq::test::AnsweringDialogs dialogs{lq::MessageAnswer::No};
   Rig() {
     link.Open();
     state.MasterPrizes[1] = {"<b>Ring</b>", "Mira"};

@@ -8,6 +8,7 @@
 #include <QtTest>
 #include <fstream>
 
+#include "gui/support/answering_dialogs.h"
 #include "chatlink/chat_link.h"
 #include "chatlink/virtual_clock.h"
 #include "editor/puzzle_editor_window.h"
@@ -15,24 +16,13 @@
 
 namespace {
 
-class NoDialogs : public lq::Dialogs {
- public:
-  int messages = 0;
-  lq::MessageAnswer Message(const std::string&, const std::string&, lq::MessageButtons) override {
-    ++messages;
-    return lq::MessageAnswer::No;
-  }
-  std::optional<std::string> OpenFile(const std::string&, const std::string&) override { return std::nullopt; }
-  std::optional<std::string> SaveFile(const std::string&, const std::string&) override { return std::nullopt; }
-};
-
 struct Rig {
   QTemporaryDir dir;
   lq::VirtualClock clock;
   lq::PracticeRoom room{clock};
   lq::ChatLink link{room, clock, "lexiquarry"};
   lq::GameState state;
-  NoDialogs dialogs;
+  lq::test::AnsweringDialogs dialogs{lq::MessageAnswer::No};
   int closed = 0;
   Rig() {
     link.Open();
