@@ -12,11 +12,6 @@
 namespace lq {
 namespace {
 
-QRect Pixels(const Place& p) {
-  return QRect(p.Left / kTwipsPerPixel, p.Top / kTwipsPerPixel, p.Width / kTwipsPerPixel,
-               p.Height / kTwipsPerPixel);
-}
-
 // The arrows of the direction buttons 0..7, as characters any font shows.
 const char16_t kArrows[8] = {u'\u2192', u'\u2197', u'\u2190', u'\u2196', u'\u2191', u'\u2199', u'\u2193', u'\u2198'};
 
@@ -73,11 +68,11 @@ PuzzleEditorWindow::PuzzleEditorWindow(std::unique_ptr<PuzzleEditor> editor, std
   label_->setObjectName("lblPuzzleOf");
   label_->setAlignment(Qt::AlignCenter);
   label_->setTextFormat(Qt::PlainText);
-  label_->setGeometry(Pixels(e.lblPuzzleOf.At));
+  label_->setGeometry(ToPixels(e.lblPuzzleOf.At));
   word_ = new QLineEdit(client);
   word_->setObjectName("txtWord");
   word_->setAccessibleName("Word");
-  word_->setGeometry(Pixels(e.txtWord.At));
+  word_->setGeometry(ToPixels(e.txtWord.At));
   connect(word_, &QLineEdit::textEdited, this, [this](const QString& text) { editor_->OnWordChanged(FromQt(text)); });
   frame2_ = new QWidget(client);
   frame2_->setObjectName("Frame2");
@@ -87,7 +82,7 @@ PuzzleEditorWindow::PuzzleEditorWindow(std::unique_ptr<PuzzleEditor> editor, std
     option->setObjectName(QString("Option1_%1").arg(i));
     option->setToolTip(ToQt(e.Option1[i].ToolTip));
     option->setAccessibleName(ToQt(e.Option1[i].ToolTip));
-    option->setGeometry(Pixels(e.Option1[i].At));
+    option->setGeometry(ToPixels(e.Option1[i].At));
     connect(option, &QRadioButton::clicked, this, [this, i] { editor_->OnDirectionClick(i); });
     options_[i] = option;
   }

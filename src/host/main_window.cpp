@@ -13,12 +13,6 @@
 namespace lq {
 namespace {
 
-QRect Pixels(const Place& p) {
-  return QRect(p.Left / kTwipsPerPixel, p.Top / kTwipsPerPixel, p.Width / kTwipsPerPixel,
-               p.Height / kTwipsPerPixel);
-}
-
-
 // The client area holds every control: the Finish button ends at 2775 and Delete at 6855.
 constexpr int kClientWidth = 2790;
 constexpr int kClientHeight = 6900;
@@ -53,12 +47,12 @@ MainWindow::MainWindow(Console& console, QWidget* parent) : QMainWindow(parent),
 
   auto* macroFrame = new QFrame(client);
   macroFrame->setObjectName("MacroFrame");
-  macroFrame->setGeometry(Pixels(console.MacroFrame));
+  macroFrame->setGeometry(ToPixels(console.MacroFrame));
   lblMacro_ = new QLabel(macroFrame);
   lblMacro_->setObjectName("lblMacro");
   lblMacro_->setTextFormat(Qt::PlainText);
   lblMacro_->setAlignment(Qt::AlignCenter);
-  lblMacro_->setGeometry(Pixels(console.lblMacro.At));
+  lblMacro_->setGeometry(ToPixels(console.lblMacro.At));
   lblMacro_->setStyleSheet("QLabel { color: yellow; background: blue; }");
   lblMacro_->setAccessibleName("Macro name");
   QFont macroFont("Arial Narrow", 9);
@@ -77,7 +71,7 @@ MainWindow::MainWindow(Console& console, QWidget* parent) : QMainWindow(parent),
     auto* f = new QFrame(client);
     f->setObjectName(name);
     f->setFrameShape(QFrame::Box);
-    f->setGeometry(Pixels(frame));
+    f->setGeometry(ToPixels(frame));
     auto* l = new QLabel(ToQt(heading.Caption), f);
     l->setTextFormat(Qt::PlainText);
     l->setStyleSheet("QLabel { color: yellow; }");
@@ -92,7 +86,7 @@ MainWindow::MainWindow(Console& console, QWidget* parent) : QMainWindow(parent),
     (*label)->setObjectName(name);
     (*label)->setTextFormat(Qt::PlainText);
     (*label)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    (*label)->setGeometry(Pixels(model->At));
+    (*label)->setGeometry(ToPixels(model->At));
     (*label)->setStyleSheet("QLabel { color: yellow; }");
     (*label)->setAccessibleName(name);
   }
@@ -100,7 +94,7 @@ MainWindow::MainWindow(Console& console, QWidget* parent) : QMainWindow(parent),
   lstPlayer_ = new QListWidget(client);
   lstPlayer_->setObjectName("lstPlayer");
   lstPlayer_->setAccessibleName("Players");
-  lstPlayer_->setGeometry(Pixels(console.lstPlayer.At));
+  lstPlayer_->setGeometry(ToPixels(console.lstPlayer.At));
   connect(lstPlayer_, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { console_.OnPlayerListClick(lstPlayer_->row(item)); });
   AddButton(client, console.cmdDelete, "cmdDelete");
@@ -153,7 +147,7 @@ QLineEdit* MainWindow::AddTextBox(QWidget* parent, const TextBox& model, const c
   t->setObjectName(name);
   t->setReadOnly(true);
   t->setAlignment(Qt::AlignCenter);
-  t->setGeometry(Pixels(model.At));
+  t->setGeometry(ToPixels(model.At));
   t->setAccessibleName(name == std::string("Text3") ? "Status" : "Word");
   return t;
 }

@@ -1,8 +1,6 @@
 // ControlMirror: only what changed is set, so a redraw per chat line stays cheap.
 #include "host/qt_controls.h"
 
-#include <QRect>
-
 #include <QApplication>
 
 #include "text/qt_text.h"
@@ -13,14 +11,26 @@ namespace {
 // Buttons with a place sit where the presenter puts them; it may move or resize them.
 void PlaceButton(QPushButton* widget, const Button& model) {
   if (model.At.Width <= 0) return;
-  QRect place(model.At.Left / kTwipsPerPixel, model.At.Top / kTwipsPerPixel,
-              model.At.Width / kTwipsPerPixel, model.At.Height / kTwipsPerPixel);
+  QRect place = ToPixels(model.At);
   if (widget->geometry() != place) widget->setGeometry(place);
 }
 
 }  // namespace
 
-ControlMirror::~ControlMirror() { SyncWaitPointer(false); }
+QRect ToPixels(const Place& place) {
+  return QRect(place.Left / kTwipsPerPixel, place.Top / kTwipsPerPixel, place.Width / kTwipsPerPixel,
+               place.Height / kTwipsPerPixel);
+}
+
+void WaitPointer::Show(bool wait) {
+  if (wait == shown_) return;
+  shown_ = wait;
+  if (wait) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  } else {
+    QApplication::restoreOverrideCursor();
+  }
+}
 
 QPushButton* ControlMirror::AddButton(QWidget* parent, const Button& model, const char* name) {
   auto* b = new QPushButton(parent);
@@ -68,16 +78,6 @@ void ControlMirror::SyncActions() {
     if (action->text() != caption) action->setText(caption);
     if (action->isEnabled() != model->Enabled) action->setEnabled(model->Enabled);
     if (action->isCheckable() && action->isChecked() != model->Checked) action->setChecked(model->Checked);
-  }
-}
-
-void ControlMirror::SyncWaitPointer(bool wait) {
-  if (wait == waitShown_) return;
-  waitShown_ = wait;
-  if (wait) {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-  } else {
-    QApplication::restoreOverrideCursor();
   }
 }
 

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QPushButton>
+#include <QRect>
 #include <QString>
 #include <vector>
 
@@ -11,10 +12,25 @@
 
 namespace lq {
 
+// A place in 1/1440 inch as pixels.
+QRect ToPixels(const Place& place);
+
+// The hourglass pointer while a presenter asks for it; restored when this ends.
+class WaitPointer {
+ public:
+  WaitPointer() = default;
+  ~WaitPointer() { Show(false); }
+  WaitPointer(const WaitPointer&) = delete;
+  WaitPointer& operator=(const WaitPointer&) = delete;
+  void Show(bool wait);
+
+ private:
+  bool shown_ = false;
+};
+
 class ControlMirror {
  public:
   ControlMirror() = default;
-  ~ControlMirror();
   ControlMirror(const ControlMirror&) = delete;
   ControlMirror& operator=(const ControlMirror&) = delete;
 
@@ -28,7 +44,7 @@ class ControlMirror {
   void SyncButtons();
   // Captions, enabled, and the check mark of checkable items.
   void SyncActions();
-  void SyncWaitPointer(bool wait);
+  void SyncWaitPointer(bool wait) { wait_.Show(wait); }
 
  private:
   struct ButtonPair {
@@ -41,7 +57,7 @@ class ControlMirror {
   };
   std::vector<ButtonPair> buttons_;
   std::vector<ActionPair> actions_;
-  bool waitShown_ = false;
+  WaitPointer wait_;
 };
 
 }  // namespace lq

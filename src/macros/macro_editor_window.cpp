@@ -132,7 +132,7 @@ MacroEditorWindow::MacroEditorWindow(std::unique_ptr<MacroEditor> editor, QWidge
 MacroEditorWindow::~MacroEditorWindow() {
   editor_->Changed = nullptr;
   editor_->CloseRequested = nullptr;
-  if (waitShown_) QApplication::restoreOverrideCursor();
+  wait_.Show(false);
 }
 
 void MacroEditorWindow::CreateMenus() {
@@ -194,14 +194,7 @@ void MacroEditorWindow::Sync() {
       box->setStyleSheet(ColourSheet(model.BackColour));
     }
   }
-  if (e.WaitPointer != waitShown_) {
-    waitShown_ = e.WaitPointer;
-    if (waitShown_) {
-      QApplication::setOverrideCursor(Qt::WaitCursor);
-    } else {
-      QApplication::restoreOverrideCursor();
-    }
-  }
+  wait_.Show(e.WaitPointer);
   if (e.FocusMoves != focusMovesSeen_) {
     focusMovesSeen_ = e.FocusMoves;
     if (e.Focus == "txtMacroName") name_->setFocus();

@@ -2,6 +2,8 @@
 // filter that types the special characters into the editors' text boxes.
 #pragma once
 
+#include "host/qt_controls.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -58,7 +60,7 @@ class MacroEditorWindow : public QMainWindow {
   std::array<Colour, kMacroCount + 1> shownColours_{};
   int focusMovesSeen_ = 0;
   bool syncing_ = false;
-  bool waitShown_ = false;
+  WaitPointer wait_;
   bool closed_ = false;
 };
 

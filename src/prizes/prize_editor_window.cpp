@@ -165,14 +165,7 @@ void PrizeEditorWindow::Sync() {
     e.FocusRequest.clear();
     txtPrize_->setFocus();
   }
-  if (e.WaitPointer != waitShown_) {
-    waitShown_ = e.WaitPointer;
-    if (waitShown_) {
-      QApplication::setOverrideCursor(Qt::WaitCursor);
-    } else {
-      QApplication::restoreOverrideCursor();
-    }
-  }
+  wait_.Show(e.WaitPointer);
 }
 
 void PrizeEditorWindow::closeEvent(QCloseEvent* event) {
@@ -185,8 +178,7 @@ void PrizeEditorWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   closed_ = true;
-  if (waitShown_) QApplication::restoreOverrideCursor();
-  waitShown_ = false;
+  wait_.Show(false);
   event->accept();
   if (onClosed_) {
     auto closed = std::move(onClosed_);

@@ -1,6 +1,8 @@
 // PrizeEditorWindow: the Qt window frmPrizes, mirroring the PrizeEditor presenter it owns.
 #pragma once
 
+#include "host/qt_controls.h"
+
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,7 +55,7 @@ class PrizeEditorWindow : public QMainWindow {
   std::vector<std::string> shownLines_;
   QLineEdit* txtPrize_ = nullptr;
   QLineEdit* txtDonor_ = nullptr;
-  bool waitShown_ = false;
+  WaitPointer wait_;
   bool closed_ = false;
 };
 
