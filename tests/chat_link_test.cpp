@@ -1,4 +1,5 @@
 // Tests of the chat link over the practice room and a real shared library, on the virtual clock.
+#include "support/practice_chat.h"
 #include "chatlink/chat_link.h"
 
 #include <gtest/gtest.h>
@@ -15,10 +16,7 @@
 namespace lq {
 namespace {
 
-struct LinkFixture : ::testing::Test {
-  VirtualClock clock;
-  PracticeRoom room{clock};
-  ChatLink link{room, clock, "lexiquarry"};
+struct LinkFixture : ::testing::Test, test::PracticeChat {
   std::vector<std::string> notices;
   void SetUp() override {
     link.SetNotifier([this](const std::string& n) { notices.push_back(n); });

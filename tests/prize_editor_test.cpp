@@ -11,6 +11,7 @@
 #include "chatlink/virtual_clock.h"
 #include "practice/practice_room.h"
 #include "prizes/prize_file.h"
+#include "support/practice_chat.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 
@@ -20,10 +21,7 @@ namespace {
 using test::ScriptedDialogs;
 using test::TempFolder;
 
-struct PrizeEditorFixture : ::testing::Test {
-  VirtualClock clock;
-  PracticeRoom room{clock};
-  ChatLink link{room, clock, "lexiquarry"};
+struct PrizeEditorFixture : ::testing::Test, test::PracticeChat {
   GameState state;
   ScriptedDialogs dialogs;
   TempFolder folder;

@@ -10,6 +10,7 @@
 #include "chatlink/virtual_clock.h"
 #include "editor/game_file.h"
 #include "practice/practice_room.h"
+#include "support/practice_chat.h"
 #include "support/game_fixture.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
@@ -29,10 +30,7 @@ std::string GridLine(const std::vector<std::string>& rows) {
   return line;
 }
 
-struct PuzzleEditorTest : ::testing::Test {
-  VirtualClock clock;
-  PracticeRoom room{clock};
-  ChatLink link{room, clock, "lexiquarry"};
+struct PuzzleEditorTest : ::testing::Test, test::PracticeChat {
   GameState state;
   ScriptedDialogs dialogs;
   TempFolder folder;

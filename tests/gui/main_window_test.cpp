@@ -11,6 +11,7 @@
 #include <deque>
 #include <fstream>
 
+#include "support/practice_chat.h"
 #include "gui/support/answering_dialogs.h"
 #include "chatlink/chat_link.h"
 #include "chatlink/virtual_clock.h"
@@ -21,11 +22,8 @@
 
 namespace {
 
-struct Rig {
+struct Rig : lq::test::PracticeChat {
   QTemporaryDir dir;
-  lq::VirtualClock clock;
-  lq::PracticeRoom room{clock};
-  lq::ChatLink link{room, clock, "lexiquarry"};
   lq::GameState state;
   lq::test::AnsweringDialogs dialogs;
   lq::Console console{state, link, clock, dialogs, dir.path().toStdString()};

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "support/practice_chat.h"
 #include "gui/support/answering_dialogs.h"
 #include "chatlink/chat_link.h"
 #include "chatlink/virtual_clock.h"
@@ -15,10 +16,7 @@
 
 namespace {
 
-struct Rig {
-  lq::VirtualClock clock;
-  lq::PracticeRoom room{clock};
-  lq::ChatLink link{room, clock, "lexiquarry"};
+struct Rig : lq::test::PracticeChat {
   lq::GameState state;
   lq::test::AnsweringDialogs dialogs{lq::MessageAnswer::No};
   Rig() {

@@ -8,6 +8,7 @@
 #include <QtTest>
 #include <fstream>
 
+#include "support/practice_chat.h"
 #include "gui/support/answering_dialogs.h"
 #include "chatlink/chat_link.h"
 #include "chatlink/virtual_clock.h"
@@ -16,11 +17,8 @@
 
 namespace {
 
-struct Rig {
+struct Rig : lq::test::PracticeChat {
   QTemporaryDir dir;
-  lq::VirtualClock clock;
-  lq::PracticeRoom room{clock};
-  lq::ChatLink link{room, clock, "lexiquarry"};
   lq::GameState state;
   lq::test::AnsweringDialogs dialogs{lq::MessageAnswer::No};
   int closed = 0;

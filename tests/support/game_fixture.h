@@ -12,6 +12,7 @@
 #include "host/console.h"
 #include "host/game_state.h"
 #include "practice/practice_room.h"
+#include "support/practice_chat.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 
@@ -29,10 +30,7 @@ inline std::string GameFileText(int puzzles) {
   return text;
 }
 
-struct ConsoleFixture : ::testing::Test {
-  VirtualClock clock;
-  PracticeRoom room{clock};
-  ChatLink link{room, clock, "lexiquarry"};
+struct ConsoleFixture : ::testing::Test, PracticeChat {
   GameState state;
   ScriptedDialogs dialogs;
   TempFolder folder;
