@@ -228,7 +228,7 @@ void Console::SayAll(const std::vector<std::string>& lines, int pauseLevel, bool
 
 void Console::SetCountDownCaptionByAuto() {
   int16_t a = state_.HostOptions.Auto;
-  if (a >= 0 && a <= 3) cmdCountDown.Caption = kAutoCaptions[a];
+  cmdCountDown.Caption = a >= 0 && a <= 3 ? kAutoCaptions[a] : "Count Down";  // else as designed
 }
 
 void Console::ApplyOptionMarks() {
@@ -242,11 +242,7 @@ void Console::ApplyOptionMarks() {
   };
   mark(mnuDelay, o.Delay);
   mark(mnuAuto, o.Auto);
-  if (o.Auto >= 0 && o.Auto <= 3) {
-    SetCountDownCaptionByAuto();
-  } else {
-    cmdCountDown.Caption = "Count Down";
-  }
+  SetCountDownCaptionByAuto();
   mark(mnuTie, o.TieBreaker);
   mnuScoring[0].Checked = o.Scoring;
   mnuScoring[1].Checked = !o.Scoring;

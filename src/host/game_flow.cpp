@@ -284,7 +284,7 @@ void Console::OnCountDownClick() {
 
 void Console::ClosePuzzle() {
   int16_t a = state_.HostOptions.Auto;
-  if (a >= 1 && a <= 3) cmdCountDown.Caption = std::string("Auto ") + std::to_string(kAutoSeconds[a]);
+  if (a >= 1 && a <= 3) SetCountDownCaptionByAuto();  // with Auto off the caption stays
   for (const char* line : kClosingLines) Say(line, 1);
   CollectAnswers();
   cmdStart.Enabled = false;

@@ -4,11 +4,6 @@
 #include "host/raffle.h"
 
 namespace lq {
-namespace {
-
-const char* const kAutoCaptions[4] = {"Countdown", "Auto 30", "Auto 45", "Auto 60"};
-
-}  // namespace
 
 void Console::OfferNextDraw() {
   Text3.Text = "Raffle Draw " + std::to_string(state_.DrawnCount + 1);
@@ -74,8 +69,7 @@ void Console::LeaveRaffle() {
     cmdGet.Enabled = true;
   }
   cmdScores.Caption = cur < 2 ? "Player" : "Scores";
-  int16_t a = state_.HostOptions.Auto;
-  cmdCountDown.Caption = a >= 0 && a <= 3 ? kAutoCaptions[a] : "Count Down";
+  SetCountDownCaptionByAuto();
   bool puzzleLeft = !state_.WinnersAnnounced && state_.PuzzleCount - cur >= state_.HostOptions.TieBreaker &&
                     !puzzlesPlayed_;
   if ((!gridOut && state_.TieBreakMode) || puzzleLeft) cmdLQ.Enabled = cmdWord.Enabled = true;
