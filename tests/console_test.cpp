@@ -20,6 +20,8 @@ TEST_F(ConsoleFixture, LoadSetsTheFirstCaptionsAndDisablesTheGameButtons) {
   EXPECT_EQ(console.Text3.Text, "Load Game");
   EXPECT_EQ(console.Text1.Text, "");
   EXPECT_EQ(console.cmdGet.Caption, "Get Regs");
+  EXPECT_EQ(console.lblPlayers.Caption, "0");
+  EXPECT_EQ(console.lblAnswers.Caption, "0");
   EXPECT_EQ(console.cmdCountDown.Caption, "Countdown");  // Auto 0
   for (const Button* b : {&console.cmdScores, &console.cmdFinish, &console.cmdLQ, &console.cmdWord,
                           &console.cmdCountDown, &console.cmdGet}) {

@@ -145,6 +145,8 @@ Console::LoadOutcome Console::Load(bool anotherCopyRunning, int linkResult) {
   for (Button* b : {&cmdScores, &cmdFinish, &cmdLQ, &cmdWord, &cmdCountDown, &cmdGet}) b->Enabled = false;
   state_.PuzzlesChanged = false;
   cmdGet.Caption = "Get Regs";
+  // The designed "999" would read as 999 players until the first collection.
+  lblPlayers.Caption = lblAnswers.Caption = "0";
   state_.LogPath = JoinPath(folder_, kLogFileName);
   Refresh();
   return LoadOutcome::Run;
