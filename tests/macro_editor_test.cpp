@@ -99,10 +99,11 @@ TEST_F(MacroEditorTest, SaveWritesTheEditedMacroAndFallsBackToSaveAs) {
             std::string::npos);
   EXPECT_EQ(state.Macros[3].Name, "Three");
 
-  // Without a file Save asks for one, with the macro filter and no name.
+  // Without a file Save asks for one, with the macro filter and no name; a name typed without
+  // an extension gets the filter's.
   state.HostOptions.MacroFile.clear();
   editor.OnTextEdited("again");
-  dialogs.ExpectSave(folder.File("chosen.txt"));
+  dialogs.ExpectSave(folder.File("chosen"));
   EXPECT_TRUE(editor.OnSaveMenu());
   EXPECT_EQ(dialogs.fileFilters.back(), kMacroFileFilter);
   EXPECT_EQ(dialogs.fileInitialNames.back(), "");
@@ -116,15 +117,15 @@ TEST_F(MacroEditorTest, SaveWritesTheEditedMacroAndFallsBackToSaveAs) {
 }
 
 TEST_F(MacroEditorTest, SaveAsKeepsTheChosenPathWhenWritingFails) {
-  std::filesystem::create_directory(folder.File("taken"));
+  std::filesystem::create_directory(folder.File("taken.txt"));
   MacroEditor editor(state, dialogs);
   editor.OnTextEdited("edit");
-  dialogs.ExpectSave(folder.File("taken"));
+  dialogs.ExpectSave(folder.File("taken.txt"));
   dialogs.ExpectMessage();
   EXPECT_FALSE(editor.OnSaveAsMenu());
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].Title, "Program Error");
-  EXPECT_EQ(state.HostOptions.MacroFile, folder.File("taken"));
+  EXPECT_EQ(state.HostOptions.MacroFile, folder.File("taken.txt"));
   EXPECT_TRUE(editor.MacrosChanged);
   EXPECT_FALSE(editor.WaitPointer);
 }

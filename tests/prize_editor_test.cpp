@@ -318,10 +318,11 @@ TEST_F(PrizeEditorFiles, SaveWithoutAPathIsSaveAs) {
   EXPECT_EQ(folder.Read("new.txt"), PrizeFileText(state));
   EXPECT_FALSE(state.PrizesChanged);
 
-  dialogs.ExpectSave(folder.File("other.txt"));
+  dialogs.ExpectSave(folder.File("other"));  // typed without the filter's extension
   editor.OnSaveAsMenu();
   EXPECT_EQ(dialogs.fileInitialNames.back(), path);  // preset to the current file
   EXPECT_EQ(dialogs.fileFilters.back(), kPrizeFileFilter);
+  EXPECT_EQ(state.HostOptions.PrizeFile, folder.File("other.txt"));
   EXPECT_TRUE(folder.Exists("other.txt"));
 }
 

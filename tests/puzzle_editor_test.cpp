@@ -435,7 +435,7 @@ TEST_F(PuzzleEditorTest, ClosingAsksAndSaveAsWrites) {
 
   dialogs.ExpectMessage(MessageAnswer::Yes);
   const std::string target = folder.File("saved.lqd");
-  dialogs.ExpectSave(target);
+  dialogs.ExpectSave(folder.File("saved"));  // typed without the extension: File > Load finds it
   editor->Closing();
   EXPECT_EQ(dialogs.fileInitialNames.at(0), folder.File("game.lqd"));
   EXPECT_EQ(folder.Read("saved.lqd"), test::GameFileText(2));

@@ -264,8 +264,8 @@ bool PuzzleEditor::Save() {
 }
 
 bool PuzzleEditor::SaveAs() {
-  const auto path = dialogs_.SaveFile(kGameFileFilter, state_.GameFile);
-  if (!path || path->empty()) return false;
+  const auto path = AskSaveName(dialogs_, kGameFileFilter, state_.GameFile);
+  if (!path) return false;
   state_.GameFile = *path;
   return WriteTo(*path);
 }

@@ -26,4 +26,14 @@ inline void ShowMessage(Dialogs& dialogs, const std::string& text, const std::st
   dialogs.Message(text, title, MessageButtons::Ok);
 }
 
+// The name with the first extension of the filter ("*.lqd" gives ".lqd") added when its last
+// path component has none; a name with an extension of its own is kept as typed.
+std::string WithFilterExtension(const std::string& name, const std::string& filter);
+
+// The save dialog as every save command uses it: a name typed without an extension gets the
+// filter's, as desktop save dialogs do, so the file is found again under the same filter.
+// Nothing when the host cancelled or chose no name.
+std::optional<std::string> AskSaveName(Dialogs& dialogs, const std::string& filter,
+                                       const std::string& initialName);
+
 }  // namespace lq

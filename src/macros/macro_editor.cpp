@@ -168,7 +168,7 @@ bool MacroEditor::OnSaveMenu() {
 }
 
 bool MacroEditor::OnSaveAsMenu() {
-  std::optional<std::string> path = dialogs_.SaveFile(kMacroFileFilter, state_.HostOptions.MacroFile);
+  std::optional<std::string> path = AskSaveName(dialogs_, kMacroFileFilter, state_.HostOptions.MacroFile);
   if (!path) {
     Refresh();
     return false;

@@ -263,8 +263,8 @@ bool PrizeEditor::Save() {
 }
 
 bool PrizeEditor::SaveAs() {
-  auto path = dialogs_.SaveFile(kPrizeFileFilter, state_.HostOptions.PrizeFile);
-  if (!path || path->empty()) return false;
+  auto path = AskSaveName(dialogs_, kPrizeFileFilter, state_.HostOptions.PrizeFile);
+  if (!path) return false;
   WaitPointer = true;
   Refresh();
   state_.HostOptions.PrizeFile = *path;
