@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "chatlink/chat_link.h"
@@ -64,6 +66,17 @@ struct PuzzleEditorTest : ::testing::Test, test::PracticeChat {
     }
     return cells;
   }
+  // The focus move a handler asked for, taken as the window takes it; "" when none is pending.
+  std::string FocusTaken() {
+    const std::optional<FocusRequest> request = editor->TakeFocusRequest();
+    if (!request) return "";
+    switch (request->To) {
+      case FocusRequest::Control::txtWord: return "txtWord";
+      case FocusRequest::Control::Command2: return "Command2";
+      case FocusRequest::Control::txtGrid: return "txtGrid(" + std::to_string(request->Cell) + ")";
+    }
+    return "?";
+  }
   std::string Shown(size_t i) const { return i < dialogs.shown.size() ? dialogs.shown[i].Text : "(none)"; }
 };
 
@@ -109,7 +122,7 @@ TEST_F(PuzzleEditorTest, OpensOnThePuzzleLastSent) {
     EXPECT_EQ(editor->btnPrev.Enabled, c.prev);
     EXPECT_EQ(editor->btnNext.Enabled, c.next);
     EXPECT_FALSE(state.PuzzlesChanged);
-    EXPECT_EQ(editor->Focus, "txtWord");
+    EXPECT_EQ(FocusTaken(), "txtWord");
     if (c.puzzles > 0) {
       EXPECT_EQ(editor->txtWord.Text, "WORD" + std::to_string(c.editPuzzle));
       EXPECT_EQ(editor->txtGrid[0].Text, std::string(1, static_cast<char>('A' + c.editPuzzle)));
@@ -285,6 +298,54 @@ TEST_F(PuzzleEditorTest, DoubleClicksPlaceTheWordLetterByLetter) {
   EXPECT_EQ(editor->txtGrid[9].Text + editor->txtGrid[10].Text, "RT");
 }
 
+// A handler that asks for no move leaves the keyboard wherever the host clicked: in the cell being
+// typed into, or in the word box.
+TEST_F(PuzzleEditorTest, OnlyTheCommandsAndArrowKeysMoveTheFocus) {
+  OpenGame(3);
+  EXPECT_EQ(FocusTaken(), "txtWord");
+  EXPECT_EQ(FocusTaken(), "");  // handed over once
+  struct Case {
+    const char* name;
+    std::function<void()> act;
+    std::string focus;
+  };
+  const Case cases[] = {
+      {"typing in the word box", [&] { editor->OnWordChanged("cat"); }, ""},
+      {"a letter in a cell", [&] { editor->OnCellChar(0, 'a'); }, ""},
+      {"a double-click", [&] { editor->OnCellDoubleClick(5); }, ""},
+      {"Down in cell 9", [&] { editor->OnCellKey(9, PuzzleEditor::Key::Down); }, "txtGrid(10)"},
+      {"typing in the word box after it", [&] { editor->OnWordChanged("CATS"); }, ""},
+      {"a direction", [&] { editor->OnDirectionClick(3); }, ""},
+      {"Arrows", [&] { editor->OnArrowsMenu(false); }, ""},
+      {"Copy", [&] { editor->OnCopyMenu(); }, ""},
+      {"Paste", [&] { editor->OnPasteMenu(); }, ""},
+      {"Next", [&] { editor->OnNextClick(); }, "txtWord"},
+      {"Previous", [&] { editor->OnPrevClick(); }, "txtWord"},
+      {"Clear", [&] { editor->OnClearClick(); }, "txtWord"},
+      {"Fill", [&] { editor->OnFillClick(); }, "txtWord"},
+      {"Check",
+       [&] {
+         Show(kCatOnce, {0, 8, 16}, "CAT");
+         editor->OnCheckClick();
+       },
+       "txtWord"},
+      {"Add", [&] { editor->OnAddClick(); }, "txtWord"},
+      {"New",
+       [&] {
+         dialogs.ExpectMessage(MessageAnswer::No);
+         editor->OnNewMenu();
+       },
+       "txtWord"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.act();
+    EXPECT_EQ(FocusTaken(), c.focus);
+  }
+  EXPECT_EQ(editor->lblPuzzleOf.Caption, "1 of 1");  // New ran
+  EXPECT_TRUE(dialogs.AllAnswered());
+}
+
 TEST_F(PuzzleEditorTest, KeysInACellMoveTheFocusOrTypeALetter) {
   OpenEditor();
   struct Case {
@@ -293,15 +354,16 @@ TEST_F(PuzzleEditorTest, KeysInACellMoveTheFocusOrTypeALetter) {
     std::string focus;
   };
   const Case cases[] = {
-      {9, PuzzleEditor::Key::Left, "txtGrid(1)"},   {3, PuzzleEditor::Key::Left, "txtGrid(1)"},
-      {9, PuzzleEditor::Key::Right, "txtGrid(17)"}, {60, PuzzleEditor::Key::Right, "txtGrid(17)"},
-      {8, PuzzleEditor::Key::Up, "txtGrid(7)"},     {0, PuzzleEditor::Key::Up, "txtGrid(7)"},
-      {7, PuzzleEditor::Key::Down, "txtGrid(8)"},   {63, PuzzleEditor::Key::Down, "txtGrid(8)"},
+      {9, PuzzleEditor::Key::Left, "txtGrid(1)"},   {3, PuzzleEditor::Key::Left, ""},
+      {9, PuzzleEditor::Key::Right, "txtGrid(17)"}, {60, PuzzleEditor::Key::Right, ""},
+      {8, PuzzleEditor::Key::Up, "txtGrid(7)"},     {0, PuzzleEditor::Key::Up, ""},
+      {7, PuzzleEditor::Key::Down, "txtGrid(8)"},   {63, PuzzleEditor::Key::Down, ""},
   };
+  FocusTaken();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.from);
     editor->OnCellKey(c.from, c.key);
-    EXPECT_EQ(editor->Focus, c.focus);
+    EXPECT_EQ(FocusTaken(), c.focus);
   }
   EXPECT_FALSE(state.PuzzlesChanged);
   editor->OnCellChar(5, 'q');
@@ -462,14 +524,17 @@ TEST_F(PuzzleEditorTest, SolutionViewSaysTheSolution) {
   EXPECT_FALSE(editor->btnAdd.Visible || editor->btnCheck.Visible || editor->btnFill.Visible);
   EXPECT_FALSE(editor->btnPrev.Enabled || editor->btnNext.Enabled);
   EXPECT_FALSE(editor->mnuGFile.Enabled || editor->mnuArrows.Enabled);
-  EXPECT_EQ(editor->Focus, "Command2");
+  EXPECT_EQ(FocusTaken(), "Command2");
+  editor->OnCellChar(0, 'Z');
+  editor->OnWordChanged("WORD7X");
+  EXPECT_EQ(FocusTaken(), "");  // the keyboard stays where the host types
   editor->OnClearClick();
+  EXPECT_EQ(FocusTaken(), "Command2");
   ASSERT_EQ(room.sent.size(), 2u);
   EXPECT_EQ(room.sent[0].text, "Solution to puzzle 7 - WORD7");
   EXPECT_EQ(room.sent[1].text, " 0 1 2 3");
   EXPECT_EQ(room.sent[1].kind, kSayInRoom);
-  EXPECT_EQ(editor->txtGrid[0].Text, "H");  // nothing cleared
-  editor->OnCellChar(0, 'Z');
+  EXPECT_EQ(editor->txtGrid[0].Text, "Z");  // nothing cleared
   editor->Activate();  // activating again forgets the change
   editor->Closing();
   EXPECT_TRUE(dialogs.shown.empty());

@@ -109,7 +109,7 @@ void PuzzleEditor::Open() {
 
 void PuzzleEditor::Activate() {
   if (!solutionView_) {
-    Focus = "txtWord";
+    MoveFocus(FocusRequest::Control::txtWord);
     Refresh();
     return;
   }
@@ -121,7 +121,7 @@ void PuzzleEditor::Activate() {
   btnClear.Caption = btnClear.ToolTip = kShowSolution;
   btnClear.Enabled = true;
   mnuGFile.Enabled = mnuArrows.Enabled = false;
-  Focus = "Command2";
+  MoveFocus(FocusRequest::Control::Command2);
   Refresh();
 }
 
@@ -162,7 +162,7 @@ void PuzzleEditor::Tell(const std::string& text, const std::string& title) {
 // --- Moving between puzzles.
 
 void PuzzleEditor::OnPrevClick() {
-  Focus = "txtWord";
+  MoveFocus(FocusRequest::Control::txtWord);
   DisableButtons();
   if (EditPuzzle > 1) ShowPuzzle(--EditPuzzle);
   ShowLabel();
@@ -170,7 +170,7 @@ void PuzzleEditor::OnPrevClick() {
 }
 
 void PuzzleEditor::OnNextClick() {
-  Focus = "txtWord";
+  MoveFocus(FocusRequest::Control::txtWord);
   DisableButtons();
   if (EditPuzzle < EditCount && EditPuzzle < kMaxPuzzles) ShowPuzzle(++EditPuzzle);
   ShowLabel();
@@ -191,7 +191,7 @@ bool PuzzleEditor::AskSaveBeforeDiscarding() {
 
 void PuzzleEditor::OnNewMenu() {
   if (solutionView_) return;
-  Focus = "txtWord";
+  MoveFocus(FocusRequest::Control::txtWord);
   DisableButtons();
   if (!AskSaveBeforeDiscarding()) {
     EnableButtons();
@@ -292,7 +292,7 @@ void PuzzleEditor::OnCellKey(int n, Key key) {
     case Key::Up: to = n - 1; break;
     case Key::Down: to = n + 1; break;
   }
-  if (to >= 0 && to < kGridCells) Focus = CellFocus(to);
+  if (to >= 0 && to < kGridCells) MoveFocus(FocusRequest::Control::txtGrid, to);
   Refresh();
 }
 
@@ -357,7 +357,7 @@ void PuzzleEditor::OnDirectionClick(int i) {
 
 void PuzzleEditor::OnFillClick() {
   if (solutionView_) return;
-  Focus = "txtWord";
+  MoveFocus(FocusRequest::Control::txtWord);
   DisableButtons();
   state_.PuzzlesChanged = true;
   if (!txtWord.Text.empty() && ArrowsOn && !PlaceWord(txtGrid, txtWord.Text, ArrowDir)) {
@@ -375,7 +375,7 @@ void PuzzleEditor::OnClearClick() {
     SaySolution();
     return;
   }
-  Focus = "txtWord";
+  MoveFocus(FocusRequest::Control::txtWord);
   DisableButtons();
   LetterPos = 0;
   ShowLabel();
@@ -384,7 +384,7 @@ void PuzzleEditor::OnClearClick() {
 }
 
 void PuzzleEditor::SaySolution() {
-  Focus = "Command2";
+  MoveFocus(FocusRequest::Control::Command2);
   Refresh();
   const Puzzle& puzzle = state_.Puzzles[EditPuzzle];
   ++busy_;
@@ -451,7 +451,7 @@ bool PuzzleEditor::CheckWords(bool forAdd) {
 
 void PuzzleEditor::OnCheckClick() {
   if (solutionView_) return;
-  Focus = "txtWord";
+  MoveFocus(FocusRequest::Control::txtWord);
   DisableButtons();
   ShowLabel();
   if (CheckWords(false)) lblPuzzleOf.Caption += "  OK";
@@ -460,7 +460,7 @@ void PuzzleEditor::OnCheckClick() {
 
 void PuzzleEditor::OnAddClick() {
   if (solutionView_) return;
-  Focus = "txtWord";
+  MoveFocus(FocusRequest::Control::txtWord);
   DisableButtons();
   if (!CheckWords(true)) {
     EnableButtons();

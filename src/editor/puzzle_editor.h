@@ -4,7 +4,9 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "chatlink/chat_link.h"
 #include "chatlink/event_loop.h"
@@ -21,6 +23,14 @@ inline constexpr int kCheckTicks = 9;
 
 // The grid copied by Edit > Copy; it lasts while the program runs.
 std::string& ProcessCopyBuffer();
+
+// A move of the keyboard focus that a handler asks for. The window makes it once and forgets it,
+// so between handlers the focus stays wherever the host clicked or typed.
+struct FocusRequest {
+  enum class Control { txtWord, Command2, txtGrid };
+  Control To = Control::txtWord;
+  int Cell = 0;  // for txtGrid: 0-63
+};
 
 class PuzzleEditor {
  public:
@@ -89,8 +99,8 @@ class PuzzleEditor {
   std::array<Button, 8> Option1;
   MenuItem mnuGFile, mnuGNew, mnuGOpen, mnuGSave, mnuGSaveAs, mnuGExit;
   MenuItem mnuEdit, mnuCopy, mnuPaste, mnuArrows, mnuOn, mnuOff;
-  // "txtWord", "Command2" or "txtGrid(n)".
-  std::string Focus = "txtWord";
+  // The focus move the last handler asked for, handed over once; empty when none is pending.
+  std::optional<FocusRequest> TakeFocusRequest() { return std::exchange(focusRequest_, std::nullopt); }
   bool WaitPointer = false;
 
   std::function<void()> Changed;
@@ -113,7 +123,7 @@ class PuzzleEditor {
   void Pause();
   void SaySolution();
   void Tell(const std::string& text, const std::string& title);
-  static std::string CellFocus(int n) { return "txtGrid(" + std::to_string(n) + ")"; }
+  void MoveFocus(FocusRequest::Control to, int cell = 0) { focusRequest_ = FocusRequest{to, cell}; }
 
   GameState& state_;
   Dialogs& dialogs_;
@@ -123,6 +133,7 @@ class PuzzleEditor {
   std::string* copyBuffer_;
   RandomSource random_;
   int busy_ = 0;
+  std::optional<FocusRequest> focusRequest_;
 };
 
 }  // namespace lq

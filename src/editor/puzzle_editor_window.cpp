@@ -1,7 +1,6 @@
 // PuzzleEditorWindow: the 64 cells, buttons, word box, direction box and menus of the editor.
 #include "editor/puzzle_editor_window.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -163,16 +162,17 @@ void PuzzleEditorWindow::Sync() {
   file_->menuAction()->setEnabled(e.mnuGFile.Enabled);
   arrows_->menuAction()->setEnabled(e.mnuArrows.Enabled);
   mirror_.SyncWaitPointer(e.WaitPointer);
-  QWidget* focus = nullptr;
-  if (e.Focus == "txtWord") {
-    focus = word_;
-  } else if (e.Focus == "Command2") {
-    focus = ButtonNamed("Command2");
-  } else if (e.Focus.rfind("txtGrid(", 0) == 0) {
-    const int n = std::atoi(e.Focus.c_str() + 8);
-    if (n >= 0 && n < kGridCells) focus = cells_[n];
+  if (const std::optional<FocusRequest> request = editor_->TakeFocusRequest()) {
+    QWidget* to = nullptr;
+    switch (request->To) {
+      case FocusRequest::Control::txtWord: to = word_; break;
+      case FocusRequest::Control::Command2: to = ButtonNamed("Command2"); break;
+      case FocusRequest::Control::txtGrid:
+        if (request->Cell >= 0 && request->Cell < kGridCells) to = cells_[request->Cell];
+        break;
+    }
+    if (to) to->setFocus();
   }
-  if (focus && QApplication::focusWidget() != focus) focus->setFocus();
 }
 
 bool PuzzleEditorWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -1,4 +1,5 @@
 // Window tests of the puzzle editor on the offscreen platform.
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -36,6 +37,11 @@ struct Rig : lq::test::PracticeChat {
     return qobject_cast<lq::PuzzleEditorWindow*>(w);
   }
 };
+
+// Keys as the keyboard sends them: each one to the widget that has the focus at that moment.
+void Type(const QString& keys) { QTest::keyClicks(nullptr, keys); }
+void Press(Qt::Key key) { QTest::keyClick(static_cast<QWidget*>(nullptr), key); }
+QLineEdit* CellOf(QWidget* window, int n) { return window->findChild<QLineEdit*>(QString("txtGrid%1").arg(n)); }
 
 }  // namespace
 
@@ -85,6 +91,68 @@ class PuzzleEditorWindowTest : public QObject {
     QCOMPARE(QString::fromStdString(rig.room.sent[0].text), QString("Solution to puzzle 2 - WORDC"));
     window->close();
     QCOMPARE(rig.dialogs.messages, 0);
+    QTRY_VERIFY(window.isNull());
+  }
+
+  void typingInACellStaysInTheCell() {
+    Rig rig;
+    rig.state.GameFile.clear();
+    QPointer<lq::PuzzleEditorWindow> window = rig.Open(false);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    auto* word = window->findChild<QLineEdit*>("txtWord");
+    QCOMPARE(QApplication::focusWidget(), word);
+    Type("cat");
+    QTest::mouseClick(CellOf(window, 0), Qt::LeftButton);
+    Type("ab");
+    QCOMPARE(CellOf(window, 0)->text(), QString("B"));
+    QCOMPARE(word->text(), QString("CAT"));
+    Press(Qt::Key_Right);
+    Type("c");
+    QCOMPARE(CellOf(window, 8)->text(), QString("C"));
+    QTest::mouseClick(window->ButtonNamed("btnClear"), Qt::LeftButton);  // a command takes it back
+    QCOMPARE(QApplication::focusWidget(), word);
+    window->close();
+    QTRY_VERIFY(window.isNull());
+  }
+
+  void typingInTheWordBoxStaysThere() {
+    Rig rig;
+    rig.state.GameFile.clear();
+    QPointer<lq::PuzzleEditorWindow> window = rig.Open(false);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    auto* word = window->findChild<QLineEdit*>("txtWord");
+    Type("cat");
+    QTest::mouseClick(CellOf(window, 9), Qt::LeftButton);
+    Press(Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), CellOf(window, 10));
+    QTest::mouseClick(word, Qt::LeftButton);
+    Press(Qt::Key_End);
+    Type("sxy");
+    QCOMPARE(word->text(), QString("CATSXY"));
+    QCOMPARE(CellOf(window, 10)->text(), QString());
+    window->close();
+    QTRY_VERIFY(window.isNull());
+  }
+
+  void solutionViewLeavesTheKeyboardWhereTheHostTypes() {
+    Rig rig;
+    rig.state.Mode = lq::GameMode::Playing;
+    QPointer<lq::PuzzleEditorWindow> window = rig.Open(true);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QCOMPARE(QApplication::focusWidget(), window->ButtonNamed("Command2"));
+    QTest::mouseClick(CellOf(window, 0), Qt::LeftButton);
+    Type("ab");
+    QCOMPARE(CellOf(window, 0)->text(), QString("B"));
+    Press(Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), CellOf(window, 1));
+    auto* word = window->findChild<QLineEdit*>("txtWord");
+    QTest::mouseClick(word, Qt::LeftButton);
+    Press(Qt::Key_End);
+    Type("xy");
+    QCOMPARE(word->text(), QString("WORDBXY"));
+    QTest::mouseClick(window->ButtonNamed("btnClear"), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), window->ButtonNamed("Command2"));
+    window->close();  // the edited cell asks about saving, answered No
     QTRY_VERIFY(window.isNull());
   }
 };
