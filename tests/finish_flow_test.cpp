@@ -125,6 +125,38 @@ TEST_F(FinishFixture, TieBreakerPuzzleHearsOnlyTheTiedPlayers) {
   EXPECT_EQ(state.FinalList[1].Prize, "Prize1");
 }
 
+TEST_F(FinishFixture, TieBreakerHearsEveryTiedPlayerOfALargeTie) {
+  OpenConsole();
+  LoadGame(2);
+  SetPrizes(1);
+  console.OnTieBreakerMenu(1);
+  console.OnStartClick();
+  std::vector<std::string> names;
+  for (int i = 1; i <= 12; ++i) {
+    names.push_back("Player" + std::to_string(i));
+    room.PrivateToHost(names.back(), "*");
+  }
+  console.OnGetClick();
+  Play({{}});  // nobody answers: twelve players tied at 0
+  size_t from = lines.size();
+  console.OnFinishClick();
+  std::vector<std::string> said = SaidSince(from);
+  ASSERT_GE(said.size(), 15u);
+  std::vector<std::string> listed(said.end() - 13, said.end() - 1);
+  std::sort(listed.begin(), listed.end());
+  std::vector<std::string> expected = names;
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(listed, expected);
+  EXPECT_EQ(state.TieCount, 12);
+
+  console.OnSearchClick();
+  console.OnWordClick();
+  room.PrivateToHost(state.FinalList[12].Name, " 0 1 2 3");  // the last one listed
+  console.OnCountDownClick();
+  EXPECT_EQ(state.Players[1].Name, state.FinalList[12].Name);
+  EXPECT_EQ(state.Players[1].Score, Tenths::FromTenths(5));
+}
+
 TEST_F(FinishFixture, RecoveryRebuildsTheGameFromItsLog) {
   OpenConsole();
   LoadGame(4);

@@ -52,14 +52,22 @@ TEST(Finish, FindTiesOverThePrizePlaces) {
   }
 }
 
-TEST(Finish, TieOfMoreThanTenListsTenAndStillCounts) {
+TEST(Finish, TieOfAnySizeListsEveryTiedPlayer) {
   GameState state = WithScores(std::vector<int>(12, 30));
   EXPECT_TRUE(FindTies(state, 3));
-  ASSERT_EQ(state.TieCount, kMaxFinal);
-  EXPECT_EQ(state.FinalList[1].Name, "P1");
-  EXPECT_EQ(state.FinalList[10].Name, "P10");
-  EXPECT_EQ(TieMessageText(state), "10 players have tie scores!");
-  EXPECT_EQ(TieLinesWithBreaker(state).size(), 2u + 10u + 1u);
+  ASSERT_EQ(state.TieCount, 12);
+  EXPECT_EQ(state.FinalList[12].Name, "P12");
+  EXPECT_EQ(TieMessageText(state), "12 players have tie scores!");
+  EXPECT_EQ(TieLinesNoBreaker(state).size(), 1u + 12u + 1u);
+  EXPECT_EQ(TieLinesWithBreaker(state).size(), 2u + 12u + 1u);
+
+  // A full player table tied at ten prize places.
+  state = WithScores(std::vector<int>(kMaxPlayers, 0));
+  state.GamePrizeCount = kMaxGamePrizes;
+  EXPECT_TRUE(FindTies(state, PrizePlaces(state)));
+  ASSERT_EQ(state.TieCount, kMaxPlayers);
+  EXPECT_EQ(state.FinalList[kMaxPlayers].Name, "P127");
+  EXPECT_EQ(TieMessageText(state), "127 players have tie scores!");
 }
 
 TEST(Finish, WinnersAreStoredAndRepeatedAsStored) {

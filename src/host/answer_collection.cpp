@@ -196,9 +196,9 @@ class NameIndex {
   }
 
  private:
-  // Players (at most 127, registrations included) and tied names (at most 10).
+  // Players (at most 127, registrations included) and tied names (at most 127).
   static constexpr size_t kMaxEntries = 2 * kMaxPlayers + kMaxFinal;
-  static constexpr size_t kSlotCount = 1024;  // under a third full: short probes
+  static constexpr size_t kSlotCount = 1024;  // under two fifths full at worst: short probes
   static constexpr size_t kMask = kSlotCount - 1;
   std::array<int16_t, kSlotCount> slots_;
   std::vector<NameEntry> entries_;  // reserved whole, so entry pointers stay valid

@@ -29,7 +29,7 @@ int PlayersIn(const GameState& state) { return std::clamp<int>(state.PlayerCount
 
 int TiedIn(const GameState& state) { return std::clamp<int>(state.TieCount, 0, kMaxFinal); }
 
-// Names beyond the table's last entry are dropped; the tie is reported all the same.
+// Each player is added at most once, so the list never outgrows the player table.
 void AddTied(GameState& state, int slot) {
   if (state.TieCount >= kMaxFinal) return;
   ++state.TieCount;
@@ -43,12 +43,12 @@ void AddTiedNames(const GameState& state, std::vector<std::string>& lines) {
 }  // namespace
 
 int PrizePlaces(const GameState& state) {
-  return std::clamp<int>(std::min<int>(state.GamePrizeCount, state.PlayerCount), 0, kMaxFinal);
+  return std::clamp<int>(std::min<int>(state.GamePrizeCount, state.PlayerCount), 0, kMaxGamePrizes);
 }
 
 bool FindTies(GameState& state, int n) {
   const int players = PlayersIn(state);
-  n = std::clamp(n, 0, std::min(players, kMaxFinal));
+  n = std::clamp(n, 0, std::min(players, kMaxGamePrizes));
   const auto sameScore = [&](int slot) {
     return slot + 1 <= players && state.Players[slot].Score == state.Players[slot + 1].Score;
   };
@@ -73,7 +73,7 @@ bool FindTies(GameState& state, int n) {
 }
 
 std::vector<std::string> WinnerLines(GameState& state, int n) {
-  n = std::clamp(n, 0, std::min(PlayersIn(state), kMaxFinal));
+  n = std::clamp(n, 0, std::min(PlayersIn(state), kMaxGamePrizes));
   std::vector<std::string> lines{kWinnersHeader};
   for (int j = 1; j <= n; ++j) {
     FinalEntry& entry = state.FinalList[j];
@@ -86,7 +86,7 @@ std::vector<std::string> WinnerLines(GameState& state, int n) {
 }
 
 std::vector<std::string> RepeatWinnerLines(const GameState& state, int n) {
-  n = std::clamp(n, 0, kMaxFinal);
+  n = std::clamp(n, 0, kMaxGamePrizes);
   std::vector<std::string> lines{kRepeatHeader};
   for (int j = 1; j <= n; ++j) {
     lines.push_back(state.FinalList[j].Name + kWins + state.FinalList[j].Prize);

@@ -8,13 +8,12 @@
 
 namespace lq {
 
-// The number of prize places in play: the smaller of GamePrizeCount and PlayerCount, within the
-// FinalList table.
+// The number of prize places in play: the smaller of GamePrizeCount and PlayerCount.
 int PrizePlaces(const GameState& state);
 
 // Lists every run of equal scores that begins inside places 1..n (with its members behind place
-// n) in FinalList 1..TieCount and says whether there is one. TieCount starts from 0. FinalList
-// holds kMaxFinal names: further tied names are not listed, and the tie still counts.
+// n) in FinalList 1..TieCount and says whether there is one. TieCount starts from 0; FinalList
+// has room for every player.
 bool FindTies(GameState& state, int n);
 
 // The winners announcement for places 1..n: stores each winner and the prize of the place in

@@ -11,11 +11,12 @@ namespace lq {
 
 inline constexpr int kMaxPuzzles = 50;
 inline constexpr int kMaxPlayers = 127;
-inline constexpr int kMaxFinal = 10;
 inline constexpr int kMacroCount = 20;
 inline constexpr int kSubCount = 10;
 inline constexpr int kMaxMasterPrizes = 50;
 inline constexpr int kMaxGamePrizes = 10;
+// FinalList: a tie may take in every player; the winners use only the prize places.
+inline constexpr int kMaxFinal = kMaxPlayers;
 
 enum class GameMode : int16_t { NoGame = 0, Loaded = 1, Playing = 2, Raffle = 3 };
 
