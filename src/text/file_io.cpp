@@ -152,8 +152,16 @@ bool AppendToFile(const std::string& path, const std::string& bytes, FileError& 
     error = FromCreateErrno(errno);
     return false;
   }
-  bool ok = WriteAll(fd, bytes);
+  // The length before the append, so a failed one (a full disk midway) can be cut off again:
+  // the game log must never end in half a record.
+  struct stat info {};
+  off_t oldLength = ::fstat(fd, &info) == 0 ? info.st_size : -1;
+  bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
   int err = errno;
+  if (!ok && oldLength >= 0) {
+    while (::ftruncate(fd, oldLength) != 0 && errno == EINTR) {
+    }
+  }
   if (::close(fd) != 0 && ok) {
     ok = false;
     err = errno;

@@ -36,7 +36,8 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, FileError& error
 // one. On failure the old file stays as it was.
 bool WriteFileWhole(const std::string& path, const std::string& bytes, FileError& error);
 
-// Appends bytes and flushes them to the disk's cache before returning.
+// Appends bytes and flushes them to the disk before returning. An append that fails is cut back
+// to the old length, so the file holds all of the bytes or none.
 bool AppendToFile(const std::string& path, const std::string& bytes, FileError& error);
 
 // Deletes the file; a missing file is no failure.
