@@ -447,19 +447,23 @@ TEST_F(PrizeEditorTMA, ReadsItemLinesOfOddChatText) {
   EXPECT_EQ(reread.MasterPrizes[1].Prize, "Caf\xE9 \"Gold\", big");
 }
 
-TEST_F(PrizeEditorTMA, ManyItemsFillTheListAndTellOnce) {
+TEST_F(PrizeEditorTMA, AFullListTellsEachNewNameThatDoesNotFit) {
   FillMaster(48);
   editor.Open();
   editor.OnDonorTextChanged("Mira");
-  for (int i = 0; i < 4; ++i) room.SystemItem("New " + std::to_string(i));
-  for (int i = 0; i < 2000; ++i) room.SystemItem("Flood " + std::to_string(i));
-  dialogs.ExpectMessage();
+  for (int i = 0; i < 5; ++i) room.SystemItem("New " + std::to_string(i));
+  room.SystemItem("New 0");    // added above: no message
+  room.SystemItem("Prize 3");  // in the list from the start: no message
+  for (int i = 0; i < 3; ++i) dialogs.ExpectMessage();
   editor.OnTMAClick();
   EXPECT_EQ(state.MasterPrizeCount, kMaxMasterPrizes);
   EXPECT_EQ(state.MasterPrizes[49].Prize, "New 0");
   EXPECT_EQ(state.MasterPrizes[50].Prize, "New 1");
-  ASSERT_EQ(dialogs.shown.size(), 1u);
-  EXPECT_EQ(dialogs.shown[0].Title, "Prize List Full");
+  ASSERT_EQ(dialogs.shown.size(), 3u);
+  for (const auto& shown : dialogs.shown) {
+    EXPECT_EQ(shown.Text, "Prize list is full!\r\nRemove prizes before adding more.");
+    EXPECT_EQ(shown.Title, "Prize List Full");
+  }
 }
 
 TEST_F(PrizeEditorTMA, ButtonsWaitDisabledAndACloseWaitsForTheText) {

@@ -230,12 +230,12 @@ void PrizeEditor::OnTMAClick() {
         size_t end = std::min(text.find_first_of("\r\n", from), text.size());
         std::string name = from < end ? text.substr(from, end - from) : std::string();
         if (!name.empty() && !InMaster(name)) {
+          // Each new name that does not fit is told, so the host knows how many were left out.
           if (state_.MasterPrizeCount >= kMaxMasterPrizes) {
-            // Nothing more fits: one message, however many names the chat still holds.
             ShowMessage(dialogs_, kListFullText, kListFullTitle);
-            break;
+          } else {
+            AddMaster(name, donor);
           }
-          AddMaster(name, donor);
         }
       }
       at = next;
