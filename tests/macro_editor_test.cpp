@@ -53,7 +53,7 @@ TEST_F(MacroEditorTest, OpensOnMacroOneAndClosingUntouchedWritesNothing) {
   EXPECT_FALSE(editor.MacrosChanged);
   EXPECT_EQ(editor.txtButton[20].Caption, "20");
   editor.OnButtonClick(5);  // looking is not editing
-  editor.Close();
+  EXPECT_TRUE(editor.Close());
   EXPECT_FALSE(folder.Exists("macros.txt"));
   EXPECT_TRUE(editor.Closed());
 }
@@ -211,24 +211,36 @@ TEST_F(MacroEditorTest, OpenAsksWithItsOwnTitleAndACancelledDialogChangesNothing
   EXPECT_EQ(state.HostOptions.MacroFile, folder.File("macros.txt"));
 }
 
-TEST_F(MacroEditorTest, ClosingSavesEditsWithoutAsking) {
+TEST_F(MacroEditorTest, ClosingAsksAndYesSaves) {
   state.HostOptions.MacroFile = folder.File("macros.txt");
   MacroEditor editor(state, dialogs);
   editor.OnButtonClick(2);
   editor.OnTextEdited("closing text");
-  editor.Close();
+  dialogs.ExpectMessage(MessageAnswer::Yes);
+  EXPECT_TRUE(editor.Close());
+  EXPECT_EQ(dialogs.shown.at(0).Text, "Save changes to Macro file?");
+  EXPECT_EQ(dialogs.shown.at(0).Title, "Save Changes?");
   EXPECT_EQ(state.Macros[2].Text, "closing text");
   EXPECT_NE(folder.Read("macros.txt").find("closing text"), std::string::npos);
-  editor.Close();  // a second close does nothing more
+  EXPECT_TRUE(editor.Closed());
+  EXPECT_TRUE(editor.Close());  // a second close does nothing more
 }
 
-TEST_F(MacroEditorTest, ClosingWithoutAFileOffersSaveAsAndCancelKeepsTheEdits) {
+TEST_F(MacroEditorTest, ClosingStaysOpenWhenTheAskedForSaveDoesNotHappen) {
   MacroEditor editor(state, dialogs);
   editor.OnTextEdited("unsaved");
-  dialogs.ExpectSave(std::nullopt);
-  editor.Close();
-  EXPECT_EQ(state.Macros[1].Text, "unsaved");
+  dialogs.ExpectMessage(MessageAnswer::Yes);
+  dialogs.ExpectSave(std::nullopt);  // Save As cancelled
+  EXPECT_FALSE(editor.Close());
+  EXPECT_FALSE(editor.Closed());
+  EXPECT_TRUE(editor.MacrosChanged);
   EXPECT_EQ(state.HostOptions.MacroFile, "");
+
+  // No closes with the edits kept in Macros but unsaved.
+  dialogs.ExpectMessage(MessageAnswer::No);
+  EXPECT_TRUE(editor.Close());
+  EXPECT_TRUE(editor.Closed());
+  EXPECT_EQ(state.Macros[1].Text, "unsaved");
   EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
 }
 

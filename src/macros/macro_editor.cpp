@@ -187,13 +187,20 @@ void MacroEditor::OnExitMenu() {
   if (CloseRequested) CloseRequested();
 }
 
-void MacroEditor::Close() {
-  if (closed_) return;
-  closed_ = true;
+bool MacroEditor::Close() {
+  if (closed_) return true;
   StoreBoxes();
-  if (MacrosChanged) OnSaveMenu();
+  // Closing after a cancelled or failed save would drop the edits the host asked to keep.
+  if (MacrosChanged &&
+      dialogs_.Message(kSaveChangesQuestion, kSaveChangesOpenTitle, MessageButtons::YesNo) == MessageAnswer::Yes &&
+      !OnSaveMenu()) {
+    Refresh();
+    return false;
+  }
+  closed_ = true;
   WaitPointer = false;
   Refresh();
+  return true;
 }
 
 }  // namespace lq

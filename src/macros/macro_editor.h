@@ -50,9 +50,10 @@ class MacroEditor {
   bool OnSaveMenu();
   bool OnSaveAsMenu();
   void OnExitMenu();
-  // The window is closing (Exit or its close box): stores the boxes and saves edits without
-  // asking. Runs once; the window goes away whatever the save's outcome.
-  void Close();
+  // The window is closing (Exit or its close box): stores the boxes and, after edits, asks
+  // whether to save them. False keeps the window open: the host wanted them saved and the save
+  // did not happen. Once it has returned true, later calls do nothing more.
+  bool Close();
 
   int CurrentMacro = 1;
   bool MacrosChanged = false;

@@ -225,8 +225,11 @@ bool MacroEditorWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void MacroEditorWindow::closeEvent(QCloseEvent* event) {
   if (!closed_) {
+    if (!editor_->Close()) {
+      event->ignore();
+      return;
+    }
     closed_ = true;
-    editor_->Close();
     if (onClosed_) onClosed_();
   }
   event->accept();

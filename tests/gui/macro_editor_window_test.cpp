@@ -77,7 +77,7 @@ class MacroEditorWindowTest : public QObject {
     QTemporaryDir dir;
     lq::GameState state = StateWithMacros();
     state.HostOptions.MacroFile = dir.filePath("macros.txt").toStdString();
-    lq::test::AnsweringDialogs dialogs{lq::MessageAnswer::Cancel};
+    lq::test::AnsweringDialogs dialogs{lq::MessageAnswer::Yes};
     int closed = 0;
     QPointer<QWidget> window = lq::OpenMacroEditor(state, dialogs, [&] { ++closed; });
     QVERIFY(window->isVisible());
@@ -91,7 +91,22 @@ class MacroEditorWindowTest : public QObject {
     std::stringstream bytes;
     bytes << in.rdbuf();
     QVERIFY(bytes.str().find("Name 1!\r\nHello 1\r\nBye\r\n") != std::string::npos);
-    QCOMPARE(dialogs.Requests(), 0);
+    QCOMPARE(dialogs.Requests(), 1);  // "Save changes to Macro file?"
+  }
+
+  void aSaveThatDidNotHappenKeepsTheWindowOpen() {
+    lq::GameState state = StateWithMacros();
+    lq::test::AnsweringDialogs dialogs{lq::MessageAnswer::Yes};  // Save As then cancelled
+    int closed = 0;
+    QPointer<QWidget> window = lq::OpenMacroEditor(state, dialogs, [&] { ++closed; });
+    QTest::keyClicks(window->findChild<QLineEdit*>("txtMacroName"), "!");
+    window->findChild<QAction*>("mnuExit")->trigger();
+    QCoreApplication::processEvents();
+    QVERIFY(!window.isNull());
+    QVERIFY(window->isVisible());
+    QCOMPARE(closed, 0);
+    QCOMPARE(dialogs.fileRequests, 1);
+    delete window;
   }
 
   void substitutionsChangeAsTheHostTypes() {
