@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "chatlink/chat_link.h"
-#include "chatlink/qt_event_loop.h"
+#include "qt/qt_event_loop.h"
 #include "practice/practice_room.h"
 
 namespace {

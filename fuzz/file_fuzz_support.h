@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "host/dialogs.h"
+#include "ui/dialogs.h"
 
 namespace lq::fuzz {
 

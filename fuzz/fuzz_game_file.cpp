@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "editor/game_file.h"
+#include "files/game_file.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <random>
 
-#include "editor/game_file.h"
+#include "files/game_file.h"
 
 namespace lq {
 

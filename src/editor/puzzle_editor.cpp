@@ -1,7 +1,7 @@
 // The puzzle editor's presenter.
 #include "editor/puzzle_editor.h"
 
-#include "editor/game_file.h"
+#include "files/game_file.h"
 #include "editor/word_finder.h"
 
 namespace lq {

@@ -7,8 +7,8 @@
 #include "host/banner.h"
 #include "host/game_log.h"
 #include "macros/macro_codes.h"
-#include "prizes/prize_file.h"
-#include "settings/settings_file.h"
+#include "files/prize_file.h"
+#include "files/settings_file.h"
 #include "text/file_io.h"
 
 namespace lq {

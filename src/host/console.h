@@ -9,9 +9,9 @@
 
 #include "chatlink/chat_link.h"
 #include "chatlink/event_loop.h"
-#include "host/controls.h"
-#include "host/dialogs.h"
-#include "host/game_state.h"
+#include "ui/controls.h"
+#include "ui/dialogs.h"
+#include "model/game_state.h"
 
 namespace lq {
 

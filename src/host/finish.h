@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "host/game_state.h"
+#include "model/game_state.h"
 
 namespace lq {
 

@@ -2,7 +2,7 @@
 // close of a puzzle, collection, score announcements and removing a player.
 #include <string_view>
 
-#include "editor/game_file.h"
+#include "files/game_file.h"
 #include "host/answer_collection.h"
 #include "host/banner.h"
 #include "host/console.h"

@@ -5,7 +5,7 @@
 #include <ctime>
 #include <string>
 
-#include "host/game_state.h"
+#include "model/game_state.h"
 #include "text/file_io.h"
 
 namespace lq {

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "host/game_state.h"
+#include "model/game_state.h"
 
 namespace lq {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "editor/game_file.h"
+#include "files/game_file.h"
 #include "host/player_list.h"
 #include "host/scoring.h"
 #include "text/line_reader.h"

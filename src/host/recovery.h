@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "host/game_state.h"
+#include "model/game_state.h"
 #include "text/file_io.h"
 
 namespace lq {

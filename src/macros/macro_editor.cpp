@@ -2,7 +2,7 @@
 // closing; the File menu replaces, loads and writes the macro file.
 #include "macros/macro_editor.h"
 
-#include "macros/macro_file.h"
+#include "files/macro_file.h"
 
 namespace lq {
 

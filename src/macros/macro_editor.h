@@ -6,9 +6,9 @@
 #include <functional>
 #include <string>
 
-#include "host/controls.h"
-#include "host/dialogs.h"
-#include "host/game_state.h"
+#include "ui/controls.h"
+#include "ui/dialogs.h"
+#include "model/game_state.h"
 
 namespace lq {
 

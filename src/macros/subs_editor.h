@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "host/controls.h"
-#include "host/game_state.h"
+#include "ui/controls.h"
+#include "model/game_state.h"
 
 namespace lq {
 

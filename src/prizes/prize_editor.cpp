@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "prizes/prize_file.h"
+#include "files/prize_file.h"
 #include "text/numbers.h"
 
 namespace lq {

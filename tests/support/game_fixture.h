@@ -10,7 +10,7 @@
 #include "chatlink/chat_link.h"
 #include "chatlink/virtual_clock.h"
 #include "host/console.h"
-#include "host/game_state.h"
+#include "model/game_state.h"
 #include "practice/practice_room.h"
 #include "support/practice_chat.h"
 #include "support/scripted_dialogs.h"

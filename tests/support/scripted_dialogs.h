@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "host/dialogs.h"
+#include "ui/dialogs.h"
 
 namespace lq::test {
 

@@ -1,0 +1,71 @@
+// MacroEditorWindow: the Qt window frmMacro, mirroring the MacroEditor presenter; and the key
+// filter that types the special characters into the editors' text boxes.
+#pragma once
+
+#include "qt/qt_controls.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "ui/dialogs.h"
+#include "model/game_state.h"
+#include "macros/macro_editor.h"
+
+namespace lq {
+
+// Types the character of Shift or Ctrl with F2..F11 into the QLineEdit or QPlainTextEdit it
+// watches, in place of the selection.
+class SpecialKeyFilter : public QObject {
+  Q_OBJECT
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+class MacroEditorWindow : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit MacroEditorWindow(std::unique_ptr<MacroEditor> editor, QWidget* parent = nullptr);
+  ~MacroEditorWindow() override;
+
+  MacroEditor& Editor() { return *editor_; }
+  // Called once the presenter's closing has run.
+  void SetOnClosed(std::function<void()> onClosed) { onClosed_ = std::move(onClosed); }
+  // Copies the presenter's state into the widgets.
+  void Sync();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void CreateMenus();
+  QString BoxText() const;
+
+  std::unique_ptr<MacroEditor> editor_;
+  std::function<void()> onClosed_;
+  QLabel* label1_ = nullptr;
+  QLabel* label2_ = nullptr;
+  QPlainTextEdit* text_ = nullptr;
+  QLineEdit* name_ = nullptr;
+  QLineEdit* guide_ = nullptr;
+  std::array<QLineEdit*, kMacroCount + 1> buttons_{};
+  std::array<Colour, kMacroCount + 1> shownColours_{};
+  int focusMovesSeen_ = 0;
+  bool syncing_ = false;
+  WaitPointer wait_;
+  bool closed_ = false;
+};
+
+// Opens the macro editor on the game state, centred on the screen; it deletes itself when it
+// closes, after its closing logic and then onClosed have run.
+QWidget* OpenMacroEditor(lq::GameState& state, lq::Dialogs& dialogs, std::function<void()> onClosed);
+
+}  // namespace lq

@@ -1,0 +1,145 @@
+// PracticeWindow: a chat room the host can rehearse a whole game in, alone.
+#include "qt/practice_window.h"
+
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "qt/qt_text.h"
+
+namespace lq {
+
+PracticeWindow::PracticeWindow(PracticeRoom& room, QWidget* parent) : QWidget(parent), room_(room) {
+  setObjectName("PracticeRoom");
+  setWindowTitle("Practice Room");
+  auto* layout = new QHBoxLayout(this);
+
+  auto* left = new QVBoxLayout;
+  chat_ = new QPlainTextEdit(this);
+  chat_->setObjectName("chatText");
+  chat_->setAccessibleName("Chat text");
+  chat_->setReadOnly(true);
+  chat_->setMinimumSize(420, 360);
+  chat_->setMaximumBlockCount(5000);  // the view keeps the recent lines; the room keeps all
+  left->addWidget(chat_);
+
+  auto* form = new QFormLayout;
+  avatar_ = new QLineEdit(ToQt(room.HostAvatar()), this);
+  avatar_->setObjectName("hostAvatar");
+  avatar_->setAccessibleName("Host avatar name");
+  form->addRow("Host avatar:", avatar_);
+  player_ = new QLineEdit("Ann", this);
+  player_->setObjectName("playerName");
+  player_->setAccessibleName("Player name");
+  form->addRow("Player:", player_);
+  message_ = new QLineEdit(this);
+  message_->setObjectName("message");
+  message_->setAccessibleName("Message");
+  form->addRow("Text:", message_);
+  left->addLayout(form);
+  auto* buttons = new QHBoxLayout;
+  auto* say = new QPushButton("Say in room", this);
+  auto* esp = new QPushButton("Private to host", this);
+  auto* item = new QPushButton("System item", this);
+  esp->setDefault(true);
+  for (auto* b : {say, esp, item}) buttons->addWidget(b);
+  left->addLayout(buttons);
+  layout->addLayout(left);
+
+  connect(avatar_, &QLineEdit::editingFinished, this, [this] { room_.SetHostAvatar(FromQt(avatar_->text())); });
+  connect(say, &QPushButton::clicked, this, [this] {
+    room_.SayAsPlayer(FromQt(player_->text()), FromQt(message_->text()));
+    message_->clear();
+  });
+  auto sendPrivate = [this] {
+    room_.PrivateToHost(FromQt(player_->text()), FromQt(message_->text()));
+    message_->clear();
+  };
+  connect(esp, &QPushButton::clicked, this, sendPrivate);
+  connect(message_, &QLineEdit::returnPressed, this, sendPrivate);
+  connect(item, &QPushButton::clicked, this, [this] {
+    room_.SystemItem(FromQt(message_->text()));
+    message_->clear();
+  });
+
+  auto* cardBox = new QGroupBox("Player's card", this);
+  auto* cardLayout = new QVBoxLayout(cardBox);
+  auto* grid = new QGridLayout;
+  grid->setSpacing(1);
+  for (int column = 0; column < 8; ++column) {
+    for (int row = 0; row < 8; ++row) {
+      int cell = PlayerCard::CellNumber(column, row);
+      auto* b = new QPushButton(cardBox);
+      b->setObjectName(QString("cell%1").arg(cell));
+      b->setAccessibleName(QString("Cell %1").arg(cell));
+      b->setFixedSize(34, 34);
+      b->setCheckable(true);
+      grid->addWidget(b, row, column);
+      cells_[cell] = b;
+      connect(b, &QPushButton::clicked, this, [this, cell] {
+        card_.Toggle(cell);
+        SyncCard();
+      });
+    }
+  }
+  cardLayout->addLayout(grid);
+  answer_ = new QLineEdit(cardBox);
+  answer_->setObjectName("cardAnswer");
+  answer_->setAccessibleName("Answer");
+  answer_->setReadOnly(true);
+  cardLayout->addWidget(answer_);
+  auto* sendAnswer = new QPushButton("Send answer", cardBox);
+  sendAnswer->setObjectName("sendAnswer");
+  cardLayout->addWidget(sendAnswer);
+  connect(sendAnswer, &QPushButton::clicked, this, [this] {
+    if (card_.Answer().empty()) return;
+    room_.PrivateToHost(FromQt(player_->text()), card_.Answer());
+    card_.ClearPicks();
+    SyncCard();
+  });
+  layout->addWidget(cardBox);
+
+  room_.Changed = [this] { SyncText(); };
+  room_.LineAdded = [this](const std::string& line) {
+    if (card_.TakeLine(line)) SyncCard();
+  };
+  SyncText();
+  SyncCard();
+}
+
+void PracticeWindow::SyncText() {
+  const std::string& text = room_.Text();
+  if (text.size() < shownBytes_) {
+    chat_->clear();
+    shownBytes_ = 0;
+  }
+  if (text.size() > shownBytes_) {
+    std::string added = text.substr(shownBytes_);
+    shownBytes_ = text.size();
+    while (added.size() >= 2 && added.compare(added.size() - 2, 2, "\r\n") == 0) added.resize(added.size() - 2);
+    QString q = ToQt(added);
+    q.replace("\r\n", "\n");
+    chat_->appendPlainText(q);  // plain text: what players write is never markup
+    chat_->verticalScrollBar()->setValue(chat_->verticalScrollBar()->maximum());
+  }
+  QString avatar = ToQt(room_.HostAvatar());
+  if (!avatar_->hasFocus() && avatar_->text() != avatar) avatar_->setText(avatar);
+}
+
+void PracticeWindow::SyncCard() {
+  for (int cell = 0; cell < 64; ++cell) {
+    QPushButton* b = cells_[cell];
+    QString letter = card_.HasGrid() ? ToQt(std::string(1, card_.Cell(cell / 8, cell % 8))) : QString();
+    b->setText(QString("%1\n%2").arg(letter).arg(cell));
+    b->setStyleSheet("QPushButton { font-size: 8pt; }");
+    b->setChecked(card_.Picked(cell));
+    b->setEnabled(card_.HasGrid());
+  }
+  answer_->setText(ToQt(card_.Answer()));
+}
+
+}  // namespace lq

@@ -1,0 +1,73 @@
+// QtDialogs: QMessageBox and QFileDialog behind the core's dialog requests.
+#include "qt/qt_dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStringList>
+
+#include "qt/qt_text.h"
+
+namespace lq {
+namespace {
+
+// The main window hides while an editor is open: a dialog then belongs to the editor.
+QWidget* Owner(QWidget* parent) {
+  if (parent && parent->isVisible()) return parent;
+  return QApplication::activeWindow();
+}
+
+}  // namespace
+
+MessageAnswer QtDialogs::Message(const std::string& text, const std::string& title,
+                                 MessageButtons buttons) {
+  QMessageBox box(Owner(parent_));
+  box.setTextFormat(Qt::PlainText);  // names and paths come from outside
+  box.setText(ToQt(text));
+  box.setWindowTitle(ToQt(title));
+  switch (buttons) {
+    case MessageButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case MessageButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case MessageButtons::YesNoCancel:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+      break;
+  }
+  switch (box.exec()) {
+    case QMessageBox::Yes: return MessageAnswer::Yes;
+    case QMessageBox::No: return MessageAnswer::No;
+    case QMessageBox::Cancel: return MessageAnswer::Cancel;
+    default: return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
+  }
+}
+
+QString QtDialogs::QtFilter(const std::string& filter) {
+  QStringList parts = ToQt(filter).split('|');
+  QStringList filters;
+  for (int i = 0; i + 1 < parts.size(); i += 2) {
+    QString name = parts[i];
+    int paren = name.lastIndexOf(" (");
+    if (paren > 0) name = name.left(paren);
+    QString pattern = parts[i + 1];
+    QStringList patterns = pattern.split(';');
+    for (const QString& p : pattern.split(';')) {
+      if (p.toUpper() != p) patterns << p.toUpper();  // Linux names are case-sensitive
+    }
+    filters << name + " (" + patterns.join(' ') + ")";
+  }
+  return filters.join(";;");
+}
+
+std::optional<std::string> QtDialogs::OpenFile(const std::string& filter, const std::string& initialName) {
+  QString path = QFileDialog::getOpenFileName(Owner(parent_), QString(), PathToQt(initialName), QtFilter(filter));
+  if (path.isEmpty()) return std::nullopt;
+  return PathFromQt(path);
+}
+
+std::optional<std::string> QtDialogs::SaveFile(const std::string& filter, const std::string& initialName) {
+  QString path = QFileDialog::getSaveFileName(Owner(parent_), QString(), PathToQt(initialName), QtFilter(filter),
+                                              nullptr, QFileDialog::DontConfirmOverwrite);
+  if (path.isEmpty()) return std::nullopt;
+  return PathFromQt(path);
+}
+
+}  // namespace lq

@@ -1,0 +1,41 @@
+// SubsEditorWindow: the Qt window frmSubs, mirroring the SubsEditor presenter.
+#pragma once
+
+#include <QLineEdit>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "ui/dialogs.h"
+#include "model/game_state.h"
+#include "macros/subs_editor.h"
+
+namespace lq {
+
+class SubsEditorWindow : public QWidget {
+  Q_OBJECT
+ public:
+  explicit SubsEditorWindow(std::unique_ptr<SubsEditor> editor, QWidget* parent = nullptr);
+  ~SubsEditorWindow() override;
+
+  SubsEditor& Editor() { return *editor_; }
+  void SetOnClosed(std::function<void()> onClosed) { onClosed_ = std::move(onClosed); }
+  void Sync();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  std::unique_ptr<SubsEditor> editor_;
+  std::function<void()> onClosed_;
+  std::array<QLineEdit*, kSubCount> boxes_{};
+  bool syncing_ = false;
+  bool closed_ = false;
+};
+
+// Opens the substitutions window where the window system puts new windows; it deletes itself
+// when it closes, after calling onClosed.
+QWidget* OpenSubsEditor(lq::GameState& state, lq::Dialogs& dialogs, std::function<void()> onClosed);
+
+}  // namespace lq

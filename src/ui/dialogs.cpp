@@ -1,0 +1,37 @@
+// The save-name helpers shared by every save command.
+#include "ui/dialogs.h"
+
+namespace lq {
+namespace {
+
+// ".ext" from the first pattern of "Description (*.EXT)|*.ext;*.other|...", or "" when that
+// pattern names no single extension ("*.*", "*").
+std::string FirstExtension(const std::string& filter) {
+  size_t bar = filter.find('|');
+  if (bar == std::string::npos) return "";
+  std::string pattern = filter.substr(bar + 1, filter.find_first_of("|;", bar + 1) - (bar + 1));
+  if (pattern.size() < 3 || pattern.compare(0, 2, "*.") != 0) return "";
+  std::string ext = pattern.substr(1);
+  if (ext.find_first_of("*?") != std::string::npos) return "";
+  return ext;
+}
+
+}  // namespace
+
+std::string WithFilterExtension(const std::string& name, const std::string& filter) {
+  size_t slash = name.find_last_of("/\\");
+  size_t start = slash == std::string::npos ? 0 : slash + 1;
+  if (start >= name.size()) return name;  // a folder, not a file name
+  // A leading dot starts a hidden name, not an extension.
+  if (name.find('.', start + 1) != std::string::npos) return name;
+  return name + FirstExtension(filter);
+}
+
+std::optional<std::string> AskSaveName(Dialogs& dialogs, const std::string& filter,
+                                       const std::string& initialName) {
+  std::optional<std::string> name = dialogs.SaveFile(filter, initialName);
+  if (!name || name->empty()) return std::nullopt;
+  return WithFilterExtension(*name, filter);
+}
+
+}  // namespace lq

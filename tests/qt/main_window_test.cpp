@@ -1,0 +1,145 @@
+// Window tests of the main window and the practice room window on the offscreen platform.
+#include <QAction>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <deque>
+#include <fstream>
+
+#include "support/practice_chat.h"
+#include "qt/support/answering_dialogs.h"
+#include "chatlink/chat_link.h"
+#include "chatlink/virtual_clock.h"
+#include "host/console.h"
+#include "qt/main_window.h"
+#include "practice/practice_room.h"
+#include "qt/practice_window.h"
+
+namespace {
+
+struct Rig : lq::test::PracticeChat {
+  QTemporaryDir dir;
+  lq::GameState state;
+  lq::test::AnsweringDialogs dialogs;
+  lq::Console console{state, link, clock, dialogs, dir.path().toStdString()};
+  lq::MainWindow window{console};
+  Rig() {
+    link.Open();
+    console.Load(false, 0);
+  }
+};
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void opensWithLayoutAndFirstCaptions() {
+    Rig rig;
+    rig.window.show();
+    QCOMPARE(rig.window.windowTitle(), QString("Lexi Quarry V3.0.0"));
+    QPushButton* start = rig.window.ButtonNamed("cmdStart");
+    QVERIFY(start);
+    QCOMPARE(start->text(), QString("Load"));
+    QVERIFY(start->isEnabled());
+    QCOMPARE(start->geometry(), QRect(0, 0, 57, 25));
+    QCOMPARE(rig.window.ButtonNamed("cmdFinish")->geometry(), QRect(128, 0, 57, 25));
+    QCOMPARE(rig.window.ButtonNamed("cmdGet")->text(), QString("Get Regs"));
+    QVERIFY(!rig.window.ButtonNamed("cmdGet")->isEnabled());
+    QVERIFY(!rig.window.ButtonNamed("cmdLQ")->isEnabled());
+    QCOMPARE(rig.window.ButtonNamed("cmdLQ")->toolTip(), QString("Send Lexi Quarry"));
+    QVERIFY(!rig.window.ButtonNamed("cmdSAdd")->isVisibleTo(&rig.window));
+    QCOMPARE(rig.window.ButtonNamed("Macro11")->geometry(), QRect(0, 56, 17, 18));
+    auto* text3 = rig.window.findChild<QLineEdit*>("Text3");
+    QCOMPARE(text3->text(), QString("Load Game"));
+    QVERIFY(text3->isReadOnly());
+    QCOMPARE(text3->geometry(), QRect(0, 32, 177, 23));
+    QCOMPARE(rig.window.findChild<QListWidget*>("lstPlayer")->geometry(), QRect(0, 264, 177, 164));
+    QCOMPARE(rig.window.centralWidget()->palette().color(QPalette::Window), QColor(128, 128, 255));
+    QStringList menus;
+    for (QAction* a : rig.window.menuBar()->actions()) menus << a->text();
+    QCOMPARE(menus, QStringList({"&File", "&Edit", "&Options", "&Help"}));
+    QCOMPARE(rig.window.findChild<QAction*>("mnuLoad")->shortcut(), QKeySequence("Ctrl+L"));
+  }
+
+  void clickReachesThePresenterAndDialogAnswers() {
+    Rig rig;
+    rig.window.show();
+    std::string path = rig.dir.filePath("game.lqd").toStdString();
+    std::ofstream(path, std::ios::binary) << std::string(64, 'A') << "\r\nWORD\r\n 0 1 2 3\r\n";
+    rig.dialogs.files.push_back(path);
+    QTest::mouseClick(rig.window.ButtonNamed("cmdStart"), Qt::LeftButton);
+    QCOMPARE(rig.window.ButtonNamed("cmdStart")->text(), QString("Start"));
+    QCOMPARE(rig.window.findChild<QLineEdit*>("Text3")->text(), QString("Press Start to Begin"));
+    QCOMPARE(rig.state.PuzzleCount, int16_t{1});
+    QCOMPARE(rig.window.focusWidget(), rig.window.ButtonNamed("Command2"));  // no button keeps it
+  }
+
+  void optionsMenuMarksFollowThePresenter() {
+    Rig rig;
+    rig.window.show();
+    rig.window.findChild<QAction*>("mnuAuto3")->trigger();
+    QCOMPARE(rig.window.ButtonNamed("cmdCountDown")->text(), QString("Auto 60"));
+    QVERIFY(rig.window.findChild<QAction*>("mnuAuto3")->isChecked());
+    QVERIFY(!rig.window.findChild<QAction*>("mnuAuto0")->isChecked());
+    rig.window.findChild<QAction*>("mnuOnTop")->trigger();
+    QVERIFY(rig.window.windowFlags() & Qt::WindowStaysOnTopHint);
+    rig.console.BeginBusy();
+    QVERIFY(!rig.window.menuBar()->actions().at(2)->isEnabled());
+    QVERIFY(!rig.window.ButtonNamed("Macro5")->isEnabled());
+    rig.console.EndBusy();
+    QVERIFY(rig.window.menuBar()->actions().at(2)->isEnabled());
+  }
+
+  void aboutBoxOpensWithoutBlockingAndOkCloses() {
+    Rig rig;
+    rig.window.show();
+    rig.window.findChild<QAction*>("mnuAbout")->trigger();
+    auto* about = rig.window.findChild<QDialog*>("frmAbout");
+    QVERIFY(about->isVisible());
+    QVERIFY(!about->isModal());
+    QCOMPARE(about->windowTitle(), QString("About Lexi Quarry"));
+    QStringList texts;
+    for (QLabel* l : about->findChildren<QLabel*>()) texts << l->text();
+    QCOMPARE(texts, QStringList({"Lexi Quarry by Zentak", "Version 3.0.0"}));
+    auto* ok = about->findChild<QPushButton*>("cmdOK");
+    QVERIFY(ok->isDefault());
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QVERIFY(!about->isVisible());
+  }
+
+  void playerNamesShowAsPlainText() {
+    Rig rig;
+    rig.state.Players[1].Name = "<b>Mal</b>&amp;";
+    rig.state.PlayerCount = 1;
+    rig.console.RefreshPlayers();
+    rig.window.Sync();
+    auto* list = rig.window.findChild<QListWidget*>("lstPlayer");
+    QCOMPARE(list->count(), 1);
+    QVERIFY(list->item(0)->text().endsWith(" -- <b>Mal</b>&amp;"));
+  }
+
+  void practiceCardSendsPickedCellsToTheHost() {
+    lq::VirtualClock clock;
+    lq::PracticeRoom room(clock);
+    lq::PracticeWindow window(room);
+    window.show();
+    room.AddLine("Host: LQ " + std::string(64, 'Q'));
+    QCOMPARE(window.findChild<QPushButton*>("cell7")->text(), QString("Q\n7"));
+    QTest::mouseClick(window.findChild<QPushButton*>("cell41"), Qt::LeftButton);
+    QTest::mouseClick(window.findChild<QPushButton*>("cell3"), Qt::LeftButton);
+    QCOMPARE(window.findChild<QLineEdit*>("cardAnswer")->text(), QString(" 3 41"));
+    QTest::mouseClick(window.findChild<QPushButton*>("sendAnswer"), Qt::LeftButton);
+    QVERIFY(room.Text().find("ESP from Ann:  3 41\r\n") != std::string::npos);
+    room.AddLine("Ann: <i>hi</i>");
+    QVERIFY(window.findChild<QPlainTextEdit*>("chatText")->toPlainText().endsWith("Ann: <i>hi</i>"));
+  }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

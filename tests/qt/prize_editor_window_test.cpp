@@ -1,0 +1,94 @@
+// Window tests of the prize list window on the offscreen platform.
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QtTest>
+
+#include "support/practice_chat.h"
+#include "qt/support/answering_dialogs.h"
+#include "chatlink/chat_link.h"
+#include "chatlink/virtual_clock.h"
+#include "practice/practice_room.h"
+#include "qt/prize_editor_window.h"
+
+namespace {
+
+struct Rig : lq::test::PracticeChat {
+  lq::GameState state;
+  lq::test::AnsweringDialogs dialogs{lq::MessageAnswer::No};
+  Rig() {
+    link.Open();
+    state.MasterPrizes[1] = {"<b>Ring</b>", "Mira"};
+    state.MasterPrizes[2] = {"Cup", "Ann"};
+    state.MasterPrizeCount = 2;
+    state.GamePrizes[1] = {"Cup", "Ann"};
+    state.GamePrizeCount = 1;
+  }
+};
+
+QStringList Lines(QListWidget* list) {
+  QStringList out;
+  for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
+  return out;
+}
+
+}  // namespace
+
+class PrizeEditorWindowTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void opensShowingTheTablesAsPlainText() {
+    Rig rig;
+    int closed = 0;
+    QPointer<QWidget> window = lq::OpenPrizeEditor(rig.state, rig.dialogs, rig.link, [&] { ++closed; });
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->windowTitle(), QString("Prize List"));
+    auto* list = window->findChild<QListWidget*>("lstMaster");
+    QCOMPARE(Lines(list), (QStringList{"<b>Ring</b>", "Cup"}));
+    auto* first = window->findChild<QLabel*>("lblPlace1");
+    QCOMPARE(first->text(), QString("1st - Cup - Ann"));
+    QCOMPARE(first->textFormat(), Qt::PlainText);
+    QCOMPARE(window->findChild<QLabel*>("lblPlace2")->text(), QString("2nd"));
+    QCOMPARE(window->findChild<QPushButton*>("cmdSet")->text(), QString("Set as 2nd Prize"));
+
+    window->close();  // unchanged: no question, then the main window's part runs
+    QCOMPARE(rig.dialogs.messages, 0);
+    QCOMPARE(closed, 1);
+    QTRY_VERIFY(!window);  // deleted on close
+  }
+
+  void clicksReachThePresenter() {
+    Rig rig;
+    int closed = 0;
+    lq::PrizeEditorWindow window(std::make_unique<lq::PrizeEditor>(rig.state, rig.link, rig.dialogs),
+                                 [&] { ++closed; });
+    window.show();
+    auto* prize = window.findChild<QLineEdit*>("txtPrize");
+    auto* donor = window.findChild<QLineEdit*>("txtDonor");
+    QTest::keyClicks(prize, "Bell");
+    QTest::keyClicks(donor, "Bo");
+    QTest::mouseClick(window.ButtonNamed("cmdAdd"), Qt::LeftButton);
+    QCOMPARE(rig.state.MasterPrizeCount, 3);
+    QCOMPARE(rig.state.MasterPrizes[3].Donor, std::string("Bo"));
+    QVERIFY(prize->text().isEmpty());
+    QCOMPARE(donor->text(), QString("Bo"));
+
+    auto* list = window.findChild<QListWidget*>("lstMaster");
+    list->setCurrentRow(Lines(list).indexOf("Bell"));
+    QTest::mouseClick(window.ButtonNamed("cmdSet"), Qt::LeftButton);
+    QCOMPARE(window.findChild<QLabel*>("lblPlace2")->text(), QString("2nd - Bell - Bo"));
+    QCOMPARE(window.ButtonNamed("cmdSet")->text(), QString("Set as 3rd Prize"));
+
+    window.findChild<QAction*>("mnuExit")->trigger();  // changed: asks, answered No
+    QCOMPARE(rig.dialogs.messages, 1);
+    QCOMPARE(closed, 1);
+    QVERIFY(!window.isVisible());
+  }
+};
+
+QTEST_MAIN(PrizeEditorWindowTest)
+#include "prize_editor_window_test.moc"

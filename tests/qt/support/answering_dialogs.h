@@ -1,0 +1,42 @@
+// AnsweringDialogs: the dialogs of window tests: one fixed answer to every message box, file
+// dialogs answered from a queue (cancelled once it is empty), and counts of what was asked.
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+
+#include "ui/dialogs.h"
+
+namespace lq::test {
+
+class AnsweringDialogs : public Dialogs {
+ public:
+  explicit AnsweringDialogs(MessageAnswer answer = MessageAnswer::Ok) : answer_(answer) {}
+
+  MessageAnswer Message(const std::string&, const std::string&, MessageButtons) override {
+    ++messages;
+    return answer_;
+  }
+  std::optional<std::string> OpenFile(const std::string&, const std::string&) override { return Next(); }
+  std::optional<std::string> SaveFile(const std::string&, const std::string&) override { return Next(); }
+
+  int Requests() const { return messages + fileRequests; }
+
+  std::deque<std::optional<std::string>> files;
+  int messages = 0;
+  int fileRequests = 0;
+
+ private:
+  std::optional<std::string> Next() {
+    ++fileRequests;
+    if (files.empty()) return std::nullopt;
+    auto file = files.front();
+    files.pop_front();
+    return file;
+  }
+
+  MessageAnswer answer_;
+};
+
+}  // namespace lq::test
