@@ -4,7 +4,7 @@
 
 namespace lq {
 
-PracticeRoom::PracticeRoom(EventLoop& loop) : loop_(loop) {}
+PracticeRoom::PracticeRoom(EventLoop& loop, size_t maxTextBytes) : loop_(loop), maxTextBytes_(maxTextBytes) {}
 
 int16_t PracticeRoom::InitDDE(const std::string&, ChatSink* sink) {
   ++initCalls;
@@ -64,15 +64,22 @@ void PracticeRoom::DapiGetAllText(const std::string&) {
 void PracticeRoom::AddLine(const std::string& line) {
   text_ += line;
   text_ += "\r\n";
-  if (text_.size() > kMaxTextBytes) {
-    size_t cut = text_.find("\r\n", text_.size() - kMaxTextBytes);
-    text_.erase(0, cut == std::string::npos ? text_.size() : cut + 2);
+  if (text_.size() > maxTextBytes_) {
+    // Free a quarter of the bound at once: trimming just enough for each new line would move
+    // the whole text on nearly every line.
+    size_t keep = maxTextBytes_ - maxTextBytes_ / 4;
+    size_t cut = text_.find("\r\n", text_.size() - keep);
+    size_t drop = cut == std::string::npos ? text_.size() : cut + 2;
+    text_.erase(0, drop);
+    dropped_ += drop;
   }
   if (LineAdded) LineAdded(line);
   if (Changed) Changed();
 }
 
 void PracticeRoom::ClearText() {
+  dropped_ += text_.size();
+  ++clears_;
   text_.clear();
   if (Changed) Changed();
 }

@@ -17,7 +17,8 @@ class PracticeRoom : public ChatClient {
   // Oldest lines are dropped beyond this, as a chat window's history is bounded.
   static constexpr size_t kMaxTextBytes = 32u << 20;
 
-  explicit PracticeRoom(EventLoop& loop);
+  // maxTextBytes: the bound of the chat text (tests use a small one).
+  explicit PracticeRoom(EventLoop& loop, size_t maxTextBytes = kMaxTextBytes);
 
   int16_t InitDDE(const std::string& exe, ChatSink* sink) override;
   void KillDDE() override;
@@ -35,6 +36,10 @@ class PracticeRoom : public ChatClient {
   void ClearText();
 
   const std::string& Text() const { return text_; }
+  // Where Text() begins among all bytes the room has held (those dropped from its front count),
+  // so a view can append only what it has not shown. ClearText() starts a new text.
+  uint64_t TextStart() const { return dropped_; }
+  int TextClears() const { return clears_; }
   const std::string& HostAvatar() const { return hostAvatar_; }
   void SetHostAvatar(const std::string& name);
 
@@ -68,6 +73,9 @@ class PracticeRoom : public ChatClient {
   EventLoop& loop_;
   ChatSink* sink_ = nullptr;
   std::string text_;
+  size_t maxTextBytes_;
+  uint64_t dropped_ = 0;
+  int clears_ = 0;
   std::string hostAvatar_ = "Host";
   std::deque<std::string> scripted_;
   std::string defaultStatus_ = "0";

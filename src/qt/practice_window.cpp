@@ -24,7 +24,7 @@ PracticeWindow::PracticeWindow(PracticeRoom& room, QWidget* parent) : QWidget(pa
   chat_->setAccessibleName("Chat text");
   chat_->setReadOnly(true);
   chat_->setMinimumSize(420, 360);
-  chat_->setMaximumBlockCount(5000);  // the view keeps the recent lines; the room keeps all
+  chat_->setMaximumBlockCount(kViewLines);  // the view keeps the recent lines
   left->addWidget(chat_);
 
   auto* form = new QFormLayout;
@@ -113,15 +113,28 @@ PracticeWindow::PracticeWindow(PracticeRoom& room, QWidget* parent) : QWidget(pa
 
 void PracticeWindow::SyncText() {
   const std::string& text = room_.Text();
-  if (text.size() < shownBytes_) {
+  if (room_.TextClears() != shownClears_) {
+    shownClears_ = room_.TextClears();
     chat_->clear();
-    shownBytes_ = 0;
+    shownEnd_ = room_.TextStart();
   }
-  if (text.size() > shownBytes_) {
-    std::string added = text.substr(shownBytes_);
-    shownBytes_ = text.size();
-    while (added.size() >= 2 && added.compare(added.size() - 2, 2, "\r\n") == 0) added.resize(added.size() - 2);
-    QString q = ToQt(added);
+  // Only what the view has not shown is appended; lines the room drops from its front stay in
+  // the view until the view's own bound pushes them out.
+  uint64_t end = room_.TextStart() + text.size();
+  if (end > shownEnd_) {
+    size_t from = shownEnd_ > room_.TextStart() ? static_cast<size_t>(shownEnd_ - room_.TextStart()) : 0;
+    shownEnd_ = end;
+    size_t to = text.size();
+    while (to - from >= 2 && text.compare(to - 2, 2, "\r\n") == 0) to -= 2;
+    // More lines than the view keeps: only the last of them can show.
+    size_t breaks = 0;
+    for (size_t at = to; at > from && breaks < kViewLines; ) {
+      size_t lf = text.rfind('\n', at - 1);
+      if (lf == std::string::npos || lf < from) break;
+      if (++breaks == kViewLines) from = lf + 1;
+      at = lf;
+    }
+    QString q = ToQt(text.substr(from, to - from));
     q.replace("\r\n", "\n");
     chat_->appendPlainText(q);  // plain text: what players write is never markup
     chat_->verticalScrollBar()->setValue(chat_->verticalScrollBar()->maximum());

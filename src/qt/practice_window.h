@@ -29,7 +29,9 @@ class PracticeWindow : public QWidget {
   QLineEdit* message_ = nullptr;
   std::array<QPushButton*, 64> cells_{};
   QLineEdit* answer_ = nullptr;
-  size_t shownBytes_ = 0;
+  static constexpr size_t kViewLines = 5000;
+  uint64_t shownEnd_ = 0;  // where the shown text ends, counted as the room's TextStart()
+  int shownClears_ = 0;
 };
 
 }  // namespace lq

@@ -224,6 +224,32 @@ TEST(PracticeRoom, EchoesTheHostUnderTheAvatarName) {
             "<system>: Name: Gold ring\r\n");
 }
 
+TEST(PracticeRoom, TrimsItsBoundedTextInLargeStepsAtLineStarts) {
+  VirtualClock clock;
+  constexpr size_t kBound = 1000;
+  PracticeRoom room(clock, kBound);
+  std::string all;  // every line the room was given
+  int trims = 0;
+  for (int i = 0; i < 600; ++i) {
+    std::string line = "Ann: " + std::to_string(i) + std::string(i % 13, 'x');
+    uint64_t startBefore = room.TextStart();
+    room.AddLine(line);
+    all += line + "\r\n";
+    if (room.TextStart() != startBefore) ++trims;
+    SCOPED_TRACE(i);
+    ASSERT_LE(room.Text().size(), kBound);
+    ASSERT_EQ(room.TextStart() + room.Text().size(), all.size());
+    ASSERT_EQ(room.Text(), all.substr(room.TextStart()));
+    ASSERT_TRUE(room.TextStart() == 0 || all[room.TextStart() - 1] == '\n');  // whole lines only
+  }
+  // Each trim frees a quarter of the bound, so the text is moved about once per 250 bytes added,
+  // not once per line.
+  EXPECT_LE(trims, static_cast<int>(all.size() / (kBound / 4)));
+  room.ClearText();
+  EXPECT_EQ(room.Text(), "");
+  EXPECT_EQ(room.TextClears(), 1);
+}
+
 // The same promises through a shared library, loaded the way the program loads the real one.
 struct Recorder : ChatSink {
   std::vector<std::string> statuses, texts;

@@ -139,6 +139,26 @@ class MainWindowTest : public QObject {
     room.AddLine("Ann: <i>hi</i>");
     QVERIFY(window.findChild<QPlainTextEdit*>("chatText")->toPlainText().endsWith("Ann: <i>hi</i>"));
   }
+
+  void practiceViewKeepsInStepWhileTheRoomTrimsItsText() {
+    lq::VirtualClock clock;
+    lq::PracticeRoom room(clock, 1000);
+    lq::PracticeWindow window(room);
+    window.show();
+    auto* view = window.findChild<QPlainTextEdit*>("chatText");
+    QStringList lines;
+    for (int i = 0; i < 400; ++i) {
+      // Lines of uneven length, so trims free both more and less than the line just added.
+      std::string line = "Ann: " + std::to_string(i) + std::string(i * 7 % 90, 'x');
+      room.AddLine(line);
+      lines << QString::fromStdString(line);
+    }
+    // The view shows each line once, in order, also those the room has since dropped.
+    QCOMPARE(view->toPlainText(), lines.join('\n'));
+    room.ClearText();
+    room.AddLine("Bob: after");
+    QCOMPARE(view->toPlainText(), QString("Bob: after"));
+  }
 };
 
 QTEST_MAIN(MainWindowTest)
