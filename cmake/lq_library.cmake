@@ -5,7 +5,9 @@
 # makes the target lq_<folder>. Its headers are reached as "<folder>/<name>.h" through an include
 # root of its own in the build tree, which holds only forwarding headers for the FILES listed, and
 # which it passes on to whoever links it. src/ itself is never an include root, so an include of a
-# folder that is not linked (an upper layer, or a sibling) does not build.
+# folder that is not linked (an upper layer, or a sibling) does not build. A "<name>.h.in" among
+# the FILES becomes the header "<folder>/<name>.h" with the project's variables filled in
+# (@PROJECT_VERSION@).
 function(lq_library folder)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "FILES;LINKS")
   set(target lq_${folder})
@@ -18,7 +20,10 @@ function(lq_library folder)
       message(FATAL_ERROR "${target}: ${file} is listed but not in ${CMAKE_CURRENT_SOURCE_DIR}")
     endif()
     list(APPEND sources ${path})
-    if(file MATCHES "\\.h$")
+    if(file MATCHES "^(.*\\.h)\\.in$")
+      configure_file(${path} ${root}/${folder}/${CMAKE_MATCH_1} @ONLY)
+      list(APPEND forwarders ${root}/${folder}/${CMAKE_MATCH_1})
+    elseif(file MATCHES "\\.h$")
       # Written only when its text changes, so a configure run rebuilds nothing.
       file(CONFIGURE OUTPUT ${root}/${folder}/${file} CONTENT "#pragma once\n#include \"${path}\"\n")
       list(APPEND forwarders ${root}/${folder}/${file})

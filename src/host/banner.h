@@ -3,18 +3,20 @@
 
 #include <string>
 
+#include "host/version.h"
+
 namespace lq {
 
-inline constexpr const char* kProgramVersion = "3.0.0";
+inline constexpr const char* kProgramVersion = LQ_VERSION;
 inline constexpr const char* kOwnershipNotice = "(c) Zentak";
 inline constexpr const char* kDefaultContactAddress = "host@zentak.example";
 
 inline constexpr const char* kBannerLine1 = "---   Lexi Quarry by Zentak   ---";
-inline constexpr const char* kBannerLine2 = "---   Lexi Quarry Version 3.0.0 (c) Zentak   ---";
+inline constexpr const char* kBannerLine2 = "---   Lexi Quarry Version " LQ_VERSION " (c) Zentak   ---";
 
 // The recovery banner: the same lines with one more dash at each end.
 inline constexpr const char* kRecoveryBannerLine1 = "----   Lexi Quarry by Zentak   ----";
-inline constexpr const char* kRecoveryBannerLine2 = "----   Lexi Quarry Version 3.0.0 (c) Zentak   ----";
+inline constexpr const char* kRecoveryBannerLine2 = "----   Lexi Quarry Version " LQ_VERSION " (c) Zentak   ----";
 
 inline std::string BannerLine3(const std::string& address) {
   return "---  Inquiries - mailto: " + address + "  ---";

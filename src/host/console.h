@@ -11,12 +11,13 @@
 #include "chatlink/event_loop.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
+#include "host/version.h"
 #include "model/game_state.h"
 
 namespace lq {
 
 inline constexpr const char* kAppTitle = "Lexi Quarry";
-inline constexpr const char* kMainCaption = "Lexi Quarry V3.0.0";
+inline constexpr const char* kMainCaption = "Lexi Quarry V" LQ_VERSION;
 inline constexpr const char* kAlreadyRunningText = "Zentak Lexi Quarry is already running!";
 inline constexpr const char* kAlreadyRunningTitle = "Zentak Lexi Quarry Ending";
 inline constexpr int kDdeInitError = 10001;
@@ -27,7 +28,7 @@ struct AboutBox {
   bool Visible = false;
   std::string Caption = std::string("About ") + kAppTitle;
   std::string TitleLine = std::string(kAppTitle) + " by Zentak";
-  std::string VersionLine = "Version 3.0.0";
+  std::string VersionLine = "Version " LQ_VERSION;
   Button cmdOK{"OK"};
 };
 
