@@ -41,7 +41,6 @@ class ChatLink : public ChatSink {
 
   const std::string& ChatText() const { return chatText_; }
   const std::string& LinkStatus() const { return linkStatus_; }
-  int PauseTicks() const { return pauseTicks_; }
   bool Timer1Running() const { return pauseDepth_ > 0; }
   const std::string& Exe() const { return exe_; }
 

@@ -18,7 +18,6 @@ class EventLoop {
   virtual void StopTimer(TimerId id) = 0;
   // Runs the task once from the loop after delayMs (0: at the next pass).
   virtual void Post(int delayMs, std::function<void()> task) = 0;
-  virtual long long NowMs() const = 0;
 };
 
 }  // namespace lq

@@ -17,7 +17,8 @@ class VirtualClock : public EventLoop {
   TimerId StartTimer(int intervalMs, std::function<void()> tick) override;
   void StopTimer(TimerId id) override;
   void Post(int delayMs, std::function<void()> task) override;
-  long long NowMs() const override { return now_; }
+  // The virtual time in ms since the clock was made.
+  long long NowMs() const { return now_; }
 
   // Runs events until the clock reaches the given time (or everything is done and idle).
   void RunUntil(long long timeMs);

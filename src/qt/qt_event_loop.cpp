@@ -2,7 +2,6 @@
 #include "qt/qt_event_loop.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QEventLoop>
 
 namespace lq {
@@ -45,7 +44,5 @@ void QtEventLoop::StopTimer(TimerId id) {
 void QtEventLoop::Post(int delayMs, std::function<void()> task) {
   QTimer::singleShot(delayMs, &context_, std::move(task));
 }
-
-long long QtEventLoop::NowMs() const { return QDateTime::currentMSecsSinceEpoch(); }
 
 }  // namespace lq

@@ -18,7 +18,6 @@ class QtEventLoop : public EventLoop {
   TimerId StartTimer(int intervalMs, std::function<void()> tick) override;
   void StopTimer(TimerId id) override;
   void Post(int delayMs, std::function<void()> task) override;
-  long long NowMs() const override;
 
  private:
   struct Entry {
