@@ -8,8 +8,8 @@
 #include <cstring>
 
 #include "chatlink/chat_link.h"
-#include "qt/qt_event_loop.h"
 #include "practice/practice_room.h"
+#include "qt/qt_event_loop.h"
 
 namespace {
 

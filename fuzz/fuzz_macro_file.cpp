@@ -6,8 +6,8 @@
 #include <string>
 
 #include "file_fuzz_support.h"
-#include "model/game_state.h"
 #include "files/macro_file.h"
+#include "model/game_state.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "file_fuzz_support.h"
-#include "model/game_state.h"
 #include "files/prize_file.h"
+#include "model/game_state.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace lq;

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "file_fuzz_support.h"
-#include "model/game_state.h"
 #include "files/settings_file.h"
+#include "model/game_state.h"
 
 namespace {
 

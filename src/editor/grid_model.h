@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "ui/controls.h"
 #include "model/game_state.h"
+#include "ui/controls.h"
 
 namespace lq {
 

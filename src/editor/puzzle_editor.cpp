@@ -1,8 +1,8 @@
 // The puzzle editor's presenter.
 #include "editor/puzzle_editor.h"
 
-#include "files/game_file.h"
 #include "editor/word_finder.h"
+#include "files/game_file.h"
 
 namespace lq {
 

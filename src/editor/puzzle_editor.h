@@ -11,9 +11,9 @@
 #include "chatlink/chat_link.h"
 #include "chatlink/event_loop.h"
 #include "editor/grid_model.h"
+#include "model/game_state.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
-#include "model/game_state.h"
 
 namespace lq {
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "ui/dialogs.h"
 #include "model/game_state.h"
+#include "ui/dialogs.h"
 
 namespace lq {
 

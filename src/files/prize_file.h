@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/dialogs.h"
 #include "model/game_state.h"
+#include "ui/dialogs.h"
 
 namespace lq {
 

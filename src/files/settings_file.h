@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "ui/dialogs.h"
 #include "model/game_state.h"
 #include "text/file_io.h"
+#include "ui/dialogs.h"
 
 namespace lq {
 

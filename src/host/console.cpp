@@ -4,11 +4,11 @@
 #include <random>
 
 #include "chatlink/chat_link.h"
+#include "files/prize_file.h"
+#include "files/settings_file.h"
 #include "host/banner.h"
 #include "host/game_log.h"
 #include "macros/macro_codes.h"
-#include "files/prize_file.h"
-#include "files/settings_file.h"
 #include "text/file_io.h"
 
 namespace lq {

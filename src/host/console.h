@@ -9,10 +9,10 @@
 
 #include "chatlink/chat_link.h"
 #include "chatlink/event_loop.h"
-#include "ui/controls.h"
-#include "ui/dialogs.h"
 #include "host/version.h"
 #include "model/game_state.h"
+#include "ui/controls.h"
+#include "ui/dialogs.h"
 
 namespace lq {
 

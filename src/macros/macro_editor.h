@@ -6,9 +6,9 @@
 #include <functional>
 #include <string>
 
+#include "model/game_state.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
-#include "model/game_state.h"
 
 namespace lq {
 

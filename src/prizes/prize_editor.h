@@ -7,9 +7,9 @@
 #include <string>
 
 #include "chatlink/chat_link.h"
+#include "model/game_state.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
-#include "model/game_state.h"
 
 namespace lq {
 

@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "chatlink/chat_link.h"
-#include "ui/dialogs.h"
 #include "model/game_state.h"
 #include "prizes/prize_editor.h"
+#include "ui/dialogs.h"
 
 namespace lq {
 

@@ -18,8 +18,8 @@
 #include "chatlink/chat_link.h"
 #include "chatlink/event_loop.h"
 #include "editor/puzzle_editor.h"
-#include "ui/dialogs.h"
 #include "model/game_state.h"
+#include "ui/dialogs.h"
 
 namespace lq {
 

@@ -7,9 +7,9 @@
 #include <functional>
 #include <memory>
 
-#include "ui/dialogs.h"
-#include "model/game_state.h"
 #include "macros/subs_editor.h"
+#include "model/game_state.h"
+#include "ui/dialogs.h"
 
 namespace lq {
 

@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
-#include "model/game_state.h"
 #include "files/macro_file.h"
+#include "model/game_state.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 

@@ -1,8 +1,8 @@
 // Tests of the settings file: its lines, failures that end the program, saving and the loaders it calls.
 #include <gtest/gtest.h>
 
-#include "model/game_state.h"
 #include "files/settings_file.h"
+#include "model/game_state.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 

@@ -1,8 +1,8 @@
 // Tests of the expansion of codes in macro lines.
 #include <gtest/gtest.h>
 
-#include "model/game_state.h"
 #include "macros/macro_codes.h"
+#include "model/game_state.h"
 
 namespace lq {
 namespace {

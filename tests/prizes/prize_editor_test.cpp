@@ -9,8 +9,8 @@
 
 #include "chatlink/chat_link.h"
 #include "chatlink/virtual_clock.h"
-#include "practice/practice_room.h"
 #include "files/prize_file.h"
+#include "practice/practice_room.h"
 #include "support/practice_chat.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"

@@ -9,10 +9,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "qt/support/answering_dialogs.h"
 #include "model/game_state.h"
 #include "qt/macro_editor_window.h"
 #include "qt/subs_editor_window.h"
+#include "qt/support/answering_dialogs.h"
 
 namespace {
 
