@@ -1,5 +1,6 @@
-// Fuzz target for recovery: any bytes as the game log recover calmly within the tables, and the
-// players recovered write into a result block that recovers to the same players.
+// Fuzz target for recovery: any bytes as the game log recover calmly within the tables, and any
+// players, those recovered and those with names of any bytes, write into a log that recovers to
+// the same players.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -59,9 +60,44 @@ std::string LogFor(const std::string& input, const std::string& game, const std:
   }
 }
 
-// Names a result block carries unchanged: trimmed, within the name columns, no closing rule.
-bool WritableName(const std::string& name) {
-  return name.size() <= 39 && TrimBlanks(name) == name && name.rfind("************", 0) != 0;
+// Writes the players into a log of their own (a block, then a draw of the last one) and requires
+// them back unchanged, in the same order. Their totals fall from first to last, so ranking keeps
+// the order.
+void RequireReadBack(GameState state, const std::string& game, const std::string& folder) {
+  state.GameFile = game;
+  state.CurrentPuzzle = 1;
+  const int count = state.PlayerCount;
+  std::string written = LogHeaderText(state, std::tm{}) + ResultBlockText(state);
+  if (count > 0) written += LogRecordText(kLogRecordRaffle, 1, state.Players[count].Name);
+  GameState again;
+  RecoveryResult back = RecoverFromLog(again, fuzz::WriteFuzzFile(folder, "second.log", written));
+  fuzz::Require(back.failure == RecoveryResult::Failure::None && back.skipped.empty(),
+                "a written log recovers whole");
+  fuzz::Require(again.PlayerCount == count, "the same number of players");
+  for (int i = 1; i <= count; ++i) {
+    fuzz::Require(again.Players[i].Name == state.Players[i].Name &&
+                      again.Players[i].Score == state.Players[i].Score,
+                  "the same players in the same order");
+  }
+  fuzz::Require(count == 0 || again.DrawnNames[1] == state.Players[count].Name, "the same draw");
+  fuzz::Require(again.HostName == state.HostName, "the same host");
+}
+
+// Players named by the input as the chat could bring them: each name is a length byte and that
+// many bytes of any value; empty names (no avatar has one) are left out.
+GameState PlayersFrom(const std::string& input) {
+  GameState state;
+  state.HostName = input.substr(0, 30);
+  for (size_t pos = 0; pos < input.size() && state.PlayerCount < kMaxPlayers;) {
+    size_t length = static_cast<unsigned char>(input[pos++]);
+    std::string name = input.substr(pos, length);
+    pos = std::min(pos + length, input.size());
+    if (name.empty()) continue;
+    ++state.PlayerCount;
+    state.Players[state.PlayerCount] = {name, input.substr(pos, 25), Tenths::Whole(3),
+                                        Tenths::FromTenths(10 * (kMaxPlayers - state.PlayerCount) + 1)};
+  }
+  return state;
 }
 
 }  // namespace
@@ -72,6 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       folder, "game.lqd",
       std::string(64, 'A') + "\r\nWORD1\r\n 0 1 2 3\r\n" + std::string(64, 'B') + "\r\nWORD2\r\n 8\r\n");
   const std::string input(reinterpret_cast<const char*>(data), size);
+  RequireReadBack(PlayersFrom(input), game, folder);
   const std::string logPath =
       fuzz::WriteFuzzFile(folder, "first.log", LogFor(input, game, folder + "/missing.lqd"));
 
@@ -87,21 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                 : state.CurrentPuzzle == 1,
                 "the puzzle after the last one logged");
 
-  for (int i = 1; i <= state.PlayerCount; ++i) {
-    if (!WritableName(state.Players[i].Name)) return 0;
-  }
-  state.GameFile = game;
-  state.CurrentPuzzle = 1;
-  const std::string written = LogHeaderText(state, std::tm{}) + ResultBlockText(state);
-  GameState again;
-  RecoveryResult back = RecoverFromLog(again, fuzz::WriteFuzzFile(folder, "second.log", written));
-  fuzz::Require(back.failure == RecoveryResult::Failure::None, "a written block recovers");
-  fuzz::Require(again.PlayerCount == state.PlayerCount, "the same number of players");
-  for (int i = 1; i <= state.PlayerCount; ++i) {
-    fuzz::Require(again.Players[i].Name == state.Players[i].Name &&
-                      again.Players[i].Score == state.Players[i].Score,
-                  "the same players in the same order");
-  }
-  fuzz::Require(again.HostName == state.HostName, "the same host");
+  // The players recovered read back as they were written, like any others.
+  RequireReadBack(state, game, folder);
   return 0;
 }

@@ -73,9 +73,22 @@ void Console::OnAddTenthClick() {
   Refresh();
 }
 
+namespace {
+
+// What the host is told when the log ended inside a block or record written only in part.
+std::string SkippedMessage(const std::string& skipped) {
+  constexpr size_t kShown = 80;
+  return "The recovery file ends inside an entry that was not written whole; it was skipped:\r\n" +
+         skipped.substr(0, kShown) + "\r\nThe game goes on from the last complete result.";
+}
+
+}  // namespace
+
 void Console::OnRecoverMenu() {
   MoveFocusToSink();
   if (!mnuRecover.Enabled) return;
+  const Button startBefore = cmdStart;
+  const std::string macroBefore = lblMacro.Caption;
   WaitPointer = true;
   BeginBusy();
   cmdStart.Enabled = false;
@@ -84,8 +97,13 @@ void Console::OnRecoverMenu() {
 
   RecoveryResult result = RecoverFromLog(state_, state_.LogPath);
   if (result.failure != RecoveryResult::Failure::None) {
+    // The state is untouched: the window goes back to where it was, so the host can load the
+    // game file or try again.
     bool log = result.failure == RecoveryResult::Failure::Log;
+    cmdStart = startBefore;
+    lblMacro.Caption = macroBefore;
     WaitPointer = false;
+    MoveFocusToSink();
     Refresh();
     ShowMessage(dialogs_,
                 std::to_string(result.error.Number) + "\r\n" + result.error.Description + "\r\n" +
@@ -93,8 +111,6 @@ void Console::OnRecoverMenu() {
                 log ? "Problem with Recovery File" : "Problem with Question File");
     link_.SendLine(kSayInRoom, "", result.error.Description);
     EndBusy();
-    Unload();  // the game cannot go on from a log it cannot read
-    if (CloseRequested) CloseRequested();
     return;
   }
 
@@ -139,6 +155,7 @@ void Console::OnRecoverMenu() {
   lblMacro.Caption = "Game Recovered";
   Refresh();
   link_.SendLine(kSayInRoom, "", "Game Recovered");
+  if (!result.skipped.empty()) ShowMessage(dialogs_, SkippedMessage(result.skipped), "Recovery File");
   EndBusy();
 }
 

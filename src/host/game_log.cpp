@@ -21,6 +21,25 @@ const char* const kWeekdays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
 const char* const kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
                                "July",    "August",   "September", "October", "November", "December"};
 
+constexpr char kEscape = '\xA4';
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+
+bool IsControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == '\x7F'; }
+
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// The answer column is for the host's eye only: a control byte there becomes "?", keeping the
+// columns after it in place.
+std::string AnswerField(const std::string& answer) {
+  std::string field = answer.substr(0, kAnswerWidth);
+  std::replace_if(field.begin(), field.end(), IsControl, '?');
+  return field;
+}
+
 int Wrap(int value, int modulus) { return ((value % modulus) + modulus) % modulus; }
 
 // Builds log text and keeps the length of the line being written, for placing at a column.
@@ -61,6 +80,41 @@ const Puzzle& CurrentPuzzleOf(const GameState& state) {
 
 }  // namespace
 
+std::string LogNameField(const std::string& name) {
+  std::string field;
+  field.reserve(name.size());
+  const bool rule = std::string_view(name).substr(0, kLogRowsEnd.size()) == kLogRowsEnd;
+  for (size_t i = 0; i < name.size(); ++i) {
+    const char c = name[i];
+    const bool edgeBlank = c == ' ' && (i == 0 || i + 1 == name.size());
+    if (IsControl(c) || c == kEscape || edgeBlank || (rule && i == 0)) {
+      const auto byte = static_cast<unsigned char>(c);
+      field += kEscape;
+      field += kHexDigits[byte >> 4];
+      field += kHexDigits[byte & 15];
+    } else {
+      field += c;
+    }
+  }
+  return field;
+}
+
+std::string NameFromLogField(std::string_view field) {
+  std::string name;
+  name.reserve(field.size());
+  for (size_t i = 0; i < field.size(); ++i) {
+    int high = i + 2 < field.size() && field[i] == kEscape ? HexValue(field[i + 1]) : -1;
+    int low = high >= 0 ? HexValue(field[i + 2]) : -1;
+    if (low >= 0) {
+      name += static_cast<char>(high * 16 + low);
+      i += 2;
+    } else {
+      name += field[i];
+    }
+  }
+  return name;
+}
+
 std::string LogTimeStamp(const std::tm& time) {
   int hour = Wrap(time.tm_hour, 24);
   int hour12 = hour % 12 == 0 ? 12 : hour % 12;
@@ -83,7 +137,7 @@ std::string LogHeaderText(const GameState& state, const std::tm& start) {
   log.Line(kBannerLine2);
   log.Line(LogTimeStamp(start));
   log.Line(state.GameFile);
-  log.Line("Host=" + state.HostName);
+  log.Line("Host=" + LogNameField(state.HostName));
   log.Line("");
   return log.Result();
 }
@@ -117,9 +171,9 @@ std::string ResultBlockText(const GameState& state) {
   const int players = std::clamp<int>(state.PlayerCount, 0, kMaxPlayers);
   for (int i = 1; i <= players; ++i) {
     const PlayerRecord& player = state.Players[i];
-    log.Text(player.Name);
+    log.Text(LogNameField(player.Name));
     log.PlaceAt(kAnswerColumn);
-    log.Text(player.PuzzleAnswer.substr(0, kAnswerWidth));
+    log.Text(AnswerField(player.PuzzleAnswer));
     log.PlaceAt(kPointsColumn);
     log.Text(NumberField(player.PuzzlePoints));
     log.PlaceAt(kTotalColumn);
@@ -145,7 +199,7 @@ std::string LogRecordText(const std::string& kind, int number, const std::string
   log.Text(kind + " ");
   if (kind == kLogRecordRaffle) log.Text(std::to_string(number));
   log.PlaceAt(kRecordNameColumn);
-  log.Line(name);
+  log.Line(LogNameField(name));
   return log.Result();
 }
 

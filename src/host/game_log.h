@@ -4,6 +4,7 @@
 
 #include <ctime>
 #include <string>
+#include <string_view>
 
 #include "model/game_state.h"
 #include "text/file_io.h"
@@ -13,6 +14,19 @@ namespace lq {
 inline constexpr const char* kLogFileName = "vurodozuza.log";
 inline constexpr const char* kLogRecordDelete = "Delete";
 inline constexpr const char* kLogRecordRaffle = "Raffle";
+// The start of the rule that closes a block's rows.
+inline constexpr std::string_view kLogRowsEnd = "************";
+// A row whose name reached the answer column goes on in the next line, which begins with blanks
+// up to that column.
+inline constexpr size_t kLogNameWidth = 39;
+
+// A name as the log writes it: the escape byte A4 (the currency sign) and two hex digits stand for
+// each control byte, for the escape byte itself, for a blank at either end, and for the first of
+// twelve leading asterisks, so the name stays on its line, survives trimming and is never taken
+// for the closing rule. Other names are written as they are.
+std::string LogNameField(const std::string& name);
+// The name a field written by LogNameField holds.
+std::string NameFromLogField(std::string_view field);
 
 // "9:05pm, Tuesday, December 7, 2004".
 std::string LogTimeStamp(const std::tm& time);

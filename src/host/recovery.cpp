@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <vector>
 
 #include "files/game_file.h"
+#include "host/game_log.h"
 #include "host/player_list.h"
 #include "host/scoring.h"
 #include "text/line_reader.h"
@@ -19,11 +21,9 @@ constexpr std::string_view kBlockMark = "Quest";
 constexpr std::string_view kRaffleMark = "Raffl";
 constexpr std::string_view kDeleteMark = "Delete";
 constexpr std::string_view kPlusRule = "++++++++++++";
-constexpr std::string_view kStarRule = "************";
 constexpr size_t kHeaderLinesDropped = 3;
 constexpr size_t kHostNameFrom = 5;      // after "Host="
 constexpr size_t kBlockNumberFrom = 9;   // "Question " then the number
-constexpr size_t kNameWidth = 39;
 constexpr size_t kTotalFrom = 74;        // column 75
 constexpr size_t kDrawNumberFrom = 7;    // columns 8 to 12
 constexpr size_t kDrawNumberWidth = 5;
@@ -45,9 +45,16 @@ bool ReadWhole(const std::string& text, double& value) {
   return true;
 }
 
+// The log up to its last line end. A last line without one was cut off while being written.
+std::string_view WholeLines(std::string_view log) {
+  size_t end = log.rfind("\r\n");
+  return end == std::string_view::npos ? std::string_view() : log.substr(0, end + 2);
+}
+
 class LogRecovery {
  public:
-  LogRecovery(GameState& state, std::string_view log) : state_(state), reader_(log) {}
+  LogRecovery(GameState& state, std::string_view log)
+      : state_(state), log_(log), reader_(WholeLines(log)) {}
 
   RecoveryResult Run() {
     std::string line;
@@ -68,7 +75,7 @@ class LogRecovery {
     state_.CurrentPuzzle = 0;
 
     if (!Read(line)) return Failed();
-    state_.HostName = From(line, kHostNameFrom);
+    state_.HostName = NameFromLogField(From(line, kHostNameFrom));
     if (!Read(line)) return Failed();  // the empty line closing the header
 
     int drawn = 0;
@@ -76,14 +83,21 @@ class LogRecovery {
       Read(line);
       bool ok = true;
       if (StartsWith(line, kBlockMark)) {
-        ok = ReadBlock(line);
+        Block block = ReadBlock(line);
+        if (block == Block::Torn) {
+          result_.skipped = line;  // the rest of the log is that block
+          break;
+        }
+        ok = block == Block::Whole;
       } else if (StartsWith(line, kRaffleMark)) {
         ok = ReadDraw(line, drawn);
       } else if (StartsWith(line, kDeleteMark)) {
-        RemoveByName(From(line, kRecordNameFrom));
+        RemoveByName(NameFromLogField(From(line, kRecordNameFrom)));
       }
       if (!ok) return Failed();
     }
+    size_t whole = WholeLines(log_).size();
+    if (result_.skipped.empty() && whole < log_.size()) result_.skipped = log_.substr(whole);
     state_.DrawnCount = static_cast<int16_t>(drawn);
     state_.CurrentPuzzle = static_cast<int16_t>(result_.anyBlock ? state_.CurrentPuzzle + 1 : 1);
     RankPlayers(state_);
@@ -107,39 +121,64 @@ class LogRecovery {
     return result_;
   }
 
-  // A result block from its "Question" line through its closing empty line.
-  bool ReadBlock(const std::string& first) {
+  enum class Block { Whole, Torn, Bad };
+
+  Block Bad(int number) {
+    Fail(number);
+    return Block::Bad;
+  }
+
+  // A result block from its "Question" line through its closing empty line. Its players replace
+  // the table only when the block is whole; a log that ends inside it has it torn.
+  Block ReadBlock(const std::string& first) {
     double number = 0;
-    if (!ReadWhole(From(first, kBlockNumberFrom), number)) return Fail(kErrTypeMismatch);
-    if (number < 1 || number > kMaxPuzzles) return Fail(kErrSubscript);
-    state_.CurrentPuzzle = static_cast<int16_t>(number);
-    result_.anyBlock = true;
+    if (!ReadWhole(From(first, kBlockNumberFrom), number)) return Bad(kErrTypeMismatch);
+    if (number < 1 || number > kMaxPuzzles) return Bad(kErrSubscript);
 
     std::string line;
     for (int i = 0; i < 3; ++i) {  // grid, word and solution: the game file has them
-      if (!Read(line)) return false;
+      if (!reader_.ReadLine(line)) return Block::Torn;
     }
-    state_.GridSent[state_.CurrentPuzzle] = true;
     while (!StartsWith(line, kPlusRule)) {
-      if (!Read(line)) return false;
+      if (!reader_.ReadLine(line)) return Block::Torn;
     }
-    if (!Read(line) || !Read(line)) return false;  // the column heading, then the first row
+    // The column heading, then the first row.
+    if (!reader_.ReadLine(line) || !reader_.ReadLine(line)) return Block::Torn;
 
-    state_.PlayerCount = 0;
-    while (!StartsWith(line, kStarRule)) {
-      std::string name = TrimBlanks(line.substr(0, kNameWidth));
-      if (line.size() > kNameWidth && line.size() <= kTotalFrom) {
-        // A name of 40 characters or more pushed the rest of its row to the next line: the
-        // whole first line is the name, the next one holds the columns.
-        name = TrimBlanks(line);
-        if (!Read(line)) return false;
+    static const std::string kContinued(kLogNameWidth, ' ');
+    std::vector<PlayerRecord> rows;
+    std::string next;
+    while (!StartsWith(line, kLogRowsEnd)) {
+      if (!reader_.ReadLine(next)) return Block::Torn;  // the closing rule is still to come
+      std::string name;
+      if (StartsWith(next, kContinued)) {
+        // The name reached the answer column, so its row goes on in the next line.
+        name = line;
+        line = std::move(next);
+        if (!reader_.ReadLine(next)) return Block::Torn;
+      } else {
+        name = line.substr(0, kLogNameWidth);
       }
       Tenths score;
-      if (!ParseTenths(From(line, kTotalFrom), score)) return Fail(kErrTypeMismatch);
-      if (!AddPlayer(name, score)) return false;
-      if (!Read(line)) return false;
+      if (!ParseTenths(From(line, kTotalFrom), score)) return Bad(kErrTypeMismatch);
+      name = NameFromLogField(TrimBlanks(name));
+      if (!name.empty()) {  // no avatar has an empty name; the writer never gives one a row
+        if (rows.size() >= static_cast<size_t>(kMaxPlayers)) return Bad(kErrSubscript);
+        rows.push_back(PlayerRecord{name, "", Tenths(), score});
+      }
+      line = std::move(next);
     }
-    return Read(line);
+
+    state_.CurrentPuzzle = static_cast<int16_t>(number);
+    state_.GridSent[state_.CurrentPuzzle] = true;
+    result_.anyBlock = true;
+    const int count = static_cast<int>(rows.size());
+    for (int i = 1; i <= std::max<int>(count, state_.PlayerCount); ++i) {
+      state_.Players[i] = i <= count ? rows[static_cast<size_t>(i - 1)] : PlayerRecord{};
+    }
+    state_.PlayerCount = static_cast<int16_t>(count);
+    reader_.ReadLine(line);  // the empty line closing the block, if the log goes on
+    return Block::Whole;
   }
 
   // A raffle draw: its number in columns 8 to 12, the name drawn from column 15.
@@ -150,8 +189,9 @@ class LogRecovery {
     }
     if (number < 1 || number > kMaxPlayers) return Fail(kErrSubscript);
     drawn = static_cast<int>(number);
-    std::string name = From(line, kRecordNameFrom);
+    std::string name = NameFromLogField(From(line, kRecordNameFrom));
     state_.DrawnNames[drawn] = name;
+    if (name.empty()) return true;
     for (int i = 1; i <= state_.PlayerCount; ++i) {
       if (state_.Players[i].Name == name) return true;
     }
@@ -177,6 +217,7 @@ class LogRecovery {
   }
 
   GameState& state_;
+  std::string_view log_;
   LineReader reader_;
   RecoveryResult result_;
 };
@@ -190,9 +231,13 @@ RecoveryResult RecoverFromLog(GameState& state, const std::string& logPath) {
     result.failure = RecoveryResult::Failure::Log;
     return result;
   }
+  // Rebuilt in a copy and taken over whole, so a log that fails halfway changes nothing.
+  GameState work = state;
   // A count beyond the table (never written by the program) must not steer the loops below.
-  state.PlayerCount = std::clamp<int16_t>(state.PlayerCount, 0, kMaxPlayers);
-  return LogRecovery(state, log).Run();
+  work.PlayerCount = std::clamp<int16_t>(work.PlayerCount, 0, kMaxPlayers);
+  result = LogRecovery(work, log).Run();
+  if (result.failure == RecoveryResult::Failure::None) state = std::move(work);
+  return result;
 }
 
 }  // namespace lq

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "host/banner.h"
+#include "host/game_log.h"
 #include "support/game_fixture.h"
 
 namespace lq {
@@ -200,18 +201,86 @@ TEST_F(FinishFixture, RecoveryRebuildsTheGameFromItsLog) {
   EXPECT_EQ(state2.PlayerCount, 3);
 }
 
-TEST_F(FinishFixture, RecoveryWithoutALogEndsTheProgram) {
+TEST_F(FinishFixture, RecoveryThatFailsLeavesTheProgramAsItWas) {
   OpenConsole();
   bool closed = false;
   console.CloseRequested = [&] { closed = true; };
+  const std::string macroCaption = console.lblMacro.Caption;
   dialogs.ExpectMessage();
   size_t from = lines.size();
-  console.OnRecoverMenu();
+  console.OnRecoverMenu();  // no log
   EXPECT_EQ(dialogs.shown.back().Text, "53\r\nFile not found\r\nProblem with Recovery file.");
   EXPECT_EQ(dialogs.shown.back().Title, "Problem with Recovery File");
   EXPECT_EQ(SaidSince(from), (std::vector<std::string>{"Recovering Game", "File not found"}));
-  EXPECT_TRUE(closed);
-  EXPECT_TRUE(console.Closed());
+  EXPECT_FALSE(closed || console.Closed());
+  EXPECT_EQ(state.Mode, GameMode::NoGame);
+  EXPECT_EQ(console.lblMacro.Caption, macroCaption);
+  EXPECT_FALSE(console.WaitPointer);
+
+  // Loaded, with a log that names a game file which is gone: the loaded game stays.
+  LoadGame(3);
+  const Button start = console.cmdStart;
+  folder.Write(kLogFileName, LogHeaderText(GameState{.GameFile = folder.File("gone.lqd")}, std::tm{}));
+  dialogs.ExpectMessage();
+  console.OnRecoverMenu();
+  EXPECT_EQ(dialogs.shown.back().Title, "Problem with Question File");
+  EXPECT_EQ(state.Mode, GameMode::Loaded);
+  EXPECT_EQ(state.GameFile, folder.File("game.lqd"));
+  EXPECT_EQ(state.PuzzleCount, 3);
+  EXPECT_EQ(console.cmdStart.Caption, start.Caption);
+  EXPECT_EQ(console.cmdStart.Enabled, start.Enabled);
+  EXPECT_TRUE(console.mnuRecover.Enabled && console.mnuLoad.Enabled && console.mnuFile.Enabled);
+  EXPECT_FALSE(closed || console.Closed());
+
+  // The host can go on: the game starts from the loaded file.
+  SetPrizes(1);
+  console.OnStartClick();
+  EXPECT_EQ(state.Mode, GameMode::Playing);
+}
+
+TEST_F(FinishFixture, RecoveryKeepsNamesAsReceivedAndSkipsATornBlock) {
+  OpenConsole();
+  LoadGame(4);
+  SetPrizes(1);
+  console.OnStartClick();
+  const std::string lf = "Annabelle Lee\nX";  // the lone line feed sits inside one chat line
+  const std::string longName = std::string(70, 'L') + " of the Lake";
+  Register({lf.c_str(), longName.c_str(), "Bob"});
+  Play({{lf, longName}, {longName}});
+  ASSERT_EQ(state.Players[1].Name, longName);
+  ASSERT_EQ(state.Players[2].Name, lf);
+  // The program dies while it appends the third block.
+  GameState third = state;
+  third.CurrentPuzzle = 3;
+  std::string log = folder.Read(kLogFileName) + ResultBlockText(third).substr(0, 200);
+  folder.Write(kLogFileName, log);
+  console.Unload();
+
+  test::ScriptedDialogs dialogs2;
+  GameState state2;
+  Console next(state2, link, clock, dialogs2, folder.Path());
+  ASSERT_EQ(link.Open(), 0);
+  ASSERT_EQ(next.Load(false, 0), Console::LoadOutcome::Run);
+  dialogs2.ExpectMessage();
+  next.OnRecoverMenu();
+  ASSERT_EQ(dialogs2.shown.size(), 1u);
+  EXPECT_EQ(dialogs2.shown[0].Title, "Recovery File");
+  EXPECT_NE(dialogs2.shown[0].Text.find("\r\nQuestion 3\r\n"), std::string::npos);
+  EXPECT_EQ(state2.Mode, GameMode::Playing);
+  EXPECT_EQ(state2.CurrentPuzzle, 3);
+  EXPECT_FALSE(state2.GridSent[3]);
+  ASSERT_EQ(state2.PlayerCount, 3);
+  for (int i = 1; i <= 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(state2.Players[i].Name, state.Players[i].Name);
+    EXPECT_EQ(state2.Players[i].Score, state.Players[i].Score);
+  }
+  // The player with the line feed in the name answers again as the same player.
+  next.OnSearchClick();
+  next.OnWordClick();
+  room.PrivateToHost(lf, " 0 1 2 3");
+  next.OnCountDownClick();
+  EXPECT_EQ(state2.PlayerCount, 3);
 }
 
 }  // namespace

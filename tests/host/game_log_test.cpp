@@ -120,6 +120,39 @@ TEST(GameLog, RecordsPlaceTheNameAtColumn15) {
   EXPECT_EQ(folder.Read(kLogFileName), "Delete        Bob\r\nRaffle 12     Ann Lee\r\n");
 }
 
+TEST(GameLog, NamesThatWouldBreakTheLayoutAreEscaped) {
+  struct Case {
+    std::string name;
+    std::string field;
+  } cases[] = {
+      {"Ann Lee", "Ann Lee"},
+      {"Annabelle Lee\nX: *", "Annabelle Lee\xA4" "0AX: *"},
+      {"Cr\r\n\t\x01\x7f", "Cr\xA4" "0D\xA4" "0A\xA4" "09\xA4" "01\xA4" "7F"},
+      {" edges ", "\xA4" "20edges\xA4" "20"},
+      {"Price \xA4" "20", "Price \xA4" "A420"},
+      {"************ Star", "\xA4" "2A*********** Star"},
+      {"*** Star \xE9\x80", "*** Star \xE9\x80"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.field);
+    EXPECT_EQ(LogNameField(c.name), c.field);
+    EXPECT_EQ(NameFromLogField(c.field), c.name);
+  }
+  // Escapes the writer never makes read as they stand.
+  for (std::string odd : {"\xA4", "\xA4" "4", "Ann\xA4" "zz", "\xA4" "0a"}) EXPECT_EQ(NameFromLogField(odd), odd);
+
+  GameState state;
+  state.CurrentPuzzle = 1;
+  state.HostName = "Kim\nLee";
+  state.PlayerCount = 1;
+  state.Players[1] = {"Ann\nB", "12\n4\r", Tenths::Whole(5), Tenths::Whole(5)};
+  EXPECT_NE(ResultBlockText(state).find("\r\nAnn\xA4" "0AB" + std::string(32, ' ') + "12?4?" +
+                                        std::string(20, ' ') + " 5         5 \r\n"),
+            std::string::npos);
+  EXPECT_EQ(LogRecordText(kLogRecordRaffle, 3, "Ann\nB"), "Raffle 3      Ann\xA4" "0AB\r\n");
+  EXPECT_NE(LogHeaderText(state, Tuesday2104()).find("\r\nHost=Kim\xA4" "0ALee\r\n"), std::string::npos);
+}
+
 TEST(GameLog, FailedAppendStillClearsThePuzzleFields) {
   test::TempFolder folder;
   GameState state;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <ostream>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -26,9 +27,14 @@ std::string GameText(int puzzles) {
 }
 
 struct Player {
-  const char* name;
+  std::string name;
   int tenths;
+  bool operator==(const Player&) const = default;
 };
+
+void PrintTo(const Player& player, std::ostream* out) {
+  *out << ::testing::PrintToString(player.name) << " " << player.tenths;
+}
 
 // A game of ten puzzles as the host played it: the log is built with the writer's own texts.
 struct LoggedGame {
@@ -64,6 +70,13 @@ struct LoggedGame {
     std::vector<std::string> names;
     for (int i = 1; i <= recovered.PlayerCount; ++i) names.push_back(recovered.Players[i].Name);
     return names;
+  }
+  std::vector<Player> Recovered() const {
+    std::vector<Player> players;
+    for (int i = 1; i <= recovered.PlayerCount; ++i) {
+      players.push_back({recovered.Players[i].Name, recovered.Players[i].Score.Raw()});
+    }
+    return players;
   }
 
   std::string log;
@@ -109,7 +122,7 @@ TEST_F(Recovery, LastBlockGivesThePlayersAndThePuzzleAfterIt) {
 TEST_F(Recovery, NamesOfFortyCharactersOrMoreComeBackWhole) {
   const std::string longName(45, 'N');
   const std::string name39(39, 'M');
-  Block(3, {{longName.c_str(), 70}, {name39.c_str(), 60}, {"Ann", 50}});
+  Block(3, {{longName, 70}, {name39, 60}, {"Ann", 50}});
   ASSERT_NE(log.find(longName + "\r\n"), std::string::npos);  // the writer broke that row
   ASSERT_EQ(Recover().failure, Failure::None);
   EXPECT_EQ(Names(), (std::vector<std::string>{longName, name39, "Ann"}));
@@ -193,10 +206,6 @@ TEST_F(Recovery, DamagedLogsFailAsLogErrors) {
     std::string body;  // after the header
     int error;
   } cases[] = {
-      {"ends after the rule", "Question 2\r\nGRID\r\nWORD\r\n 1\r\n" + plus + "\r\n", kErrInputPastEnd},
-      {"ends inside the rows", block, kErrInputPastEnd},
-      {"ends without the closing line", block + stars + "\r\n", kErrInputPastEnd},
-      {"ends before the rule", "Question 2\r\nGRID\r\n", kErrInputPastEnd},
       {"total that is no number", block.substr(0, block.size() - 7) + "12,4 \r\n" + stars + "\r\n\r\n",
        kErrTypeMismatch},
       {"row without a total", block + "Bob\r\n" + stars + "\r\n\r\n", kErrTypeMismatch},
@@ -235,14 +244,121 @@ TEST_F(Recovery, HeaderCutShortFails) {
   }
 }
 
-TEST_F(Recovery, GameFileThatCannotBeReadKeepsTheHostName) {
-  std::filesystem::remove(played.GameFile);
-  recovered.HostName = "Me";
-  RecoveryResult result = Recover();
-  EXPECT_EQ(result.failure, Failure::GameFile);
-  EXPECT_EQ(result.error.Number, kErrFileNotFound);
-  EXPECT_EQ(recovered.HostName, "Me");
-  EXPECT_EQ(recovered.PuzzleCount, 0);
+TEST(RecoveryAllOrNothing, FailureLeavesTheStateAsItWas) {
+  struct Case {
+    const char* title;
+    bool gameFileThere;
+    const char* afterBlock;
+    Failure failure;
+    int error;
+  } cases[] = {
+      {"game file gone", false, "", Failure::GameFile, kErrFileNotFound},
+      {"bad draw after a block", true, "Raffle x     Ann\r\n", Failure::Log, kErrTypeMismatch},
+      {"bad block after a block", true, "Question two\r\n", Failure::Log, kErrTypeMismatch},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    LoggedGame f;
+    f.Block(2, {{"Ann", 50}, {"Bob", 40}});
+    f.log += c.afterBlock;
+    if (!c.gameFileThere) std::filesystem::remove(f.played.GameFile);
+    // A game loaded by hand before the attempt.
+    f.recovered.GameFile = "mine.lqd";
+    f.recovered.Puzzles[1] = {"GRID", "MINE", " 1"};
+    f.recovered.PuzzleCount = 1;
+    f.recovered.CurrentPuzzle = 1;
+    RecoveryResult result = f.Recover();
+    EXPECT_EQ(result.failure, c.failure);
+    EXPECT_EQ(result.error.Number, c.error);
+    EXPECT_EQ(f.recovered.GameFile, "mine.lqd");
+    EXPECT_EQ(f.recovered.Puzzles[1].Word, "MINE");
+    EXPECT_EQ(f.recovered.PuzzleCount, 1);
+    EXPECT_EQ(f.recovered.CurrentPuzzle, 1);
+    EXPECT_EQ(f.recovered.HostName, "Me");
+    EXPECT_EQ(f.recovered.PlayerCount, 0);
+    EXPECT_EQ(f.recovered.Players[1].Name, "");
+    EXPECT_FALSE(f.recovered.GridSent[2]);
+  }
+}
+
+// Drills: logs written by the writer, each of which must recover to exactly the players and
+// totals of its last complete block, skipping what a crash or a full disk left unfinished.
+TEST(RecoveryDrills, EachLogRecoversItsLastCompleteBlock) {
+  // A name of n characters with blanks inside, so that a blank can fall on the answer column.
+  auto longName = [](size_t n) {
+    std::string name;
+    while (name.size() < n) name += "Sir Lancelot du Lac ";
+    name.resize(n);
+    name.back() = 'X';
+    return name;
+  };
+  const std::vector<Player> early = {{"Old Timer", 50}, {"Ann", 40}};
+  struct Drill {
+    std::string title;
+    std::vector<Player> last;  // the last complete block in ranking order; empty: no block
+    std::string tail;          // cut off after it: a part of a block or record, or nothing
+    std::string skipped;
+  };
+  const std::string torn = "Question 4\r\n";  // what the torn block begins with
+  std::vector<Drill> drills = {
+      {"header only", {}, "", ""},
+      {"header and a torn first block", {}, "Question 1\r\nGRID\r\nWO", "Question 1"},
+  };
+  for (size_t n : {39, 40, 74, 75, 80, 120, 255}) {
+    drills.push_back({"wrapped name of " + std::to_string(n),
+                      {{"Ann", 124}, {longName(n), 93}, {longName(n) + "Y", 0}, {"Bob", -5}}, "", ""});
+  }
+  drills.push_back({"control bytes and escapes in names",
+                    {{"Annabelle Lee\nX: *", 80},
+                     {"Cr\rAnd\r\nLf", 70},
+                     {"Tab\tDel\x7f\x01", 60},
+                     {std::string(38, 'Q') + "\n", 50},
+                     {"Price \xA4" "20 each \xA4", 40},
+                     {"************ Star", 30},
+                     {std::string(80, '*'), 20}},
+                    "", ""});
+  // One more block, cut at every stage of being written.
+  test::TempFolder scratch;
+  GameState more;
+  more.CurrentPuzzle = 4;
+  more.Puzzles[4] = {std::string(64, 'Q'), "WORD", " 0 1 2 3"};
+  more.PlayerCount = 2;
+  more.Players[1] = {"Ann", "+", Tenths::Whole(5), Tenths::Whole(9)};
+  more.Players[2] = {longName(90), "+", Tenths::Whole(4), Tenths::Whole(8)};
+  const std::string block = ResultBlockText(more);
+  for (size_t cut : {size_t{3}, torn.size(), block.find("+++"), block.find("Ann"),
+                     block.find(" 9 \r\n"), block.find("Sir Lancelot", 100) + 50,
+                     block.rfind(std::string(80, '*')) + 40, block.size() - 3}) {
+    Drill drill{"torn at byte " + std::to_string(cut), {{"Cy", 77}, {"Dee", 66}}, block.substr(0, cut),
+                cut < torn.size() ? block.substr(0, cut) : "Question 4"};
+    drills.push_back(drill);
+  }
+  drills.push_back({"torn draw record", {{"Cy", 77}}, "Raffle 3      Dee Ma", "Raffle 3      Dee Ma"});
+  drills.push_back({"torn removal record", {{"Cy", 77}}, "Delete        Cy\r", "Delete        Cy\r"});
+
+  for (const Drill& d : drills) {
+    SCOPED_TRACE(d.title);
+    LoggedGame f;
+    if (!d.last.empty()) {
+      f.Block(2, early);
+      f.Block(3, d.last);
+    }
+    f.log += d.tail;
+    RecoveryResult result = f.Recover();
+    ASSERT_EQ(result.failure, Failure::None) << result.error.Description;
+    EXPECT_EQ(f.Recovered(), d.last);
+    const int next = d.last.empty() ? 1 : 4;
+    EXPECT_EQ(f.recovered.CurrentPuzzle, next);
+    EXPECT_EQ(result.skipped, d.skipped);
+    EXPECT_FALSE(f.recovered.GridSent[next]);  // a torn block does not count as played
+  }
+
+  // A block that lacks only the empty line after its closing rule holds all it needs.
+  LoggedGame f;
+  f.log += block.substr(0, block.size() - 2);
+  ASSERT_EQ(f.Recover().failure, Failure::None);
+  EXPECT_EQ(f.Recovered(), (std::vector<Player>{{"Ann", 90}, {longName(90), 80}}));
+  EXPECT_EQ(f.recovered.CurrentPuzzle, 5);
 }
 
 }  // namespace
