@@ -1,24 +1,16 @@
 // Measures the CPU a Pause of level 3 costs under the real Qt event loop: CPU time over wall
 // time, beside a busy-waiting loop of the same length in the same run.
-#include <sys/resource.h>
-
 #include <QApplication>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 
 #include "chatlink/chat_link.h"
+#include "platform/platform.h"
 #include "practice/practice_room.h"
 #include "qt/qt_event_loop.h"
 
 namespace {
-
-double CpuSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
-         (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
 
 double WallSeconds() {
   using namespace std::chrono;
@@ -36,15 +28,15 @@ int main(int argc, char** argv) {
   link.Open();
 
   int pauses = quick ? 1 : 5;
-  double cpu0 = CpuSeconds(), wall0 = WallSeconds();
+  double cpu0 = lq::platform::ProcessCpuSeconds(), wall0 = WallSeconds();
   for (int i = 0; i < pauses; ++i) link.Pause(3);
-  double pauseCpu = CpuSeconds() - cpu0, pauseWall = WallSeconds() - wall0;
+  double pauseCpu = lq::platform::ProcessCpuSeconds() - cpu0, pauseWall = WallSeconds() - wall0;
 
-  double cpu1 = CpuSeconds(), wall1 = WallSeconds();
+  double cpu1 = lq::platform::ProcessCpuSeconds(), wall1 = WallSeconds();
   unsigned long spins = 0;
   while (WallSeconds() - wall1 < pauseWall) spins = spins + 1;
   std::printf("(%lu spins)\n", spins);
-  double busyCpu = CpuSeconds() - cpu1, busyWall = WallSeconds() - wall1;
+  double busyCpu = lq::platform::ProcessCpuSeconds() - cpu1, busyWall = WallSeconds() - wall1;
 
   double pauseShare = 100.0 * pauseCpu / pauseWall;
   double busyShare = 100.0 * busyCpu / busyWall;

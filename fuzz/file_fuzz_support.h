@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <random>
 #include <string>
 
 #include "ui/dialogs.h"
@@ -32,9 +33,15 @@ class AcceptingDialogs : public Dialogs {
 inline const std::string& ScratchFolder() {
   struct Folder {
     Folder() {
-      std::string pattern = (std::filesystem::temp_directory_path() / "lq-fuzz-XXXXXX").string();
-      if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-      path = pattern;
+      // A fresh name: create_directory tells whether this call made the folder.
+      std::random_device random;
+      for (int attempt = 0; path.empty(); ++attempt) {
+        if (attempt == 100) std::abort();
+        auto candidate = std::filesystem::temp_directory_path() /
+                         ("lq-fuzz-" + std::to_string(random()) + std::to_string(random()));
+        std::error_code ec;
+        if (std::filesystem::create_directory(candidate, ec)) path = candidate.string();
+      }
     }
     ~Folder() {
       std::error_code ec;

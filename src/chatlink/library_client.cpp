@@ -1,13 +1,8 @@
-// LibraryClient: dlopen/LoadLibrary of the plug-in and the C callbacks that reach the chat link.
+// LibraryClient: the plug-in loaded through the platform seam, and the C callbacks that reach the
+// chat link.
 #include "chatlink/library_client.h"
 
-#include <filesystem>
-
-#if defined(_WIN32)
-#include <windows.h>
-#else
-#include <dlfcn.h>
-#endif
+#include "platform/platform.h"
 
 namespace lq {
 namespace {
@@ -25,71 +20,35 @@ extern "C" void LQ_STDCALL OnText(const char* text) {
   if (g_sink) g_sink->TextCallback(text ? text : "");
 }
 
-void* OpenLibrary(const std::string& path, std::string& detail) {
-#if defined(_WIN32)
-  HMODULE module = LoadLibraryA(path.c_str());
-  if (!module) detail = "error " + std::to_string(GetLastError());
-  return reinterpret_cast<void*>(module);
-#else
-  void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (!handle) {
-    const char* why = dlerror();
-    detail = why ? why : "cannot load";
-  }
-  return handle;
-#endif
-}
-
-void* Symbol(void* handle, const char* name) {
-#if defined(_WIN32)
-  return reinterpret_cast<void*>(GetProcAddress(reinterpret_cast<HMODULE>(handle), name));
-#else
-  return dlsym(handle, name);
-#endif
-}
-
-void CloseLibrary(void* handle) {
-#if defined(_WIN32)
-  FreeLibrary(reinterpret_cast<HMODULE>(handle));
-#else
-  dlclose(handle);
-#endif
-}
-
 template <typename Fn>
-bool Resolve(void* handle, const char* name, Fn& fn, std::string& detail) {
-  fn = reinterpret_cast<Fn>(Symbol(handle, name));
+bool Resolve(const platform::SharedLibrary& library, const char* name, Fn& fn, std::string& detail) {
+  fn = reinterpret_cast<Fn>(library.Find(name));
   if (!fn) detail = std::string("the library lacks ") + name;
   return fn != nullptr;
 }
 
 }  // namespace
 
-std::string PluginFileName() {
-#if defined(_WIN32)
-  return "wadapi.dll";
-#else
-  return "libwadapi.so";
-#endif
-}
+std::string PluginFileName() { return platform::LibraryFileName("wadapi"); }
 
 LibraryClient::~LibraryClient() {
   if (open_) KillDDE();
-  if (handle_) CloseLibrary(handle_);
 }
 
 LibraryClient::LoadResult LibraryClient::Load(const std::string& folder, std::string& detail) {
-  std::string path = (std::filesystem::path(folder) / PluginFileName()).string();
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return LoadResult::NotThere;
-  handle_ = OpenLibrary(path, detail);
-  if (!handle_) return LoadResult::Broken;
-  if (!Resolve(handle_, "InitDDE", init_, detail) || !Resolve(handle_, "KillDDE", kill_, detail) ||
-      !Resolve(handle_, "DapiRegister", register_, detail) ||
-      !Resolve(handle_, "DapiCommunicate", communicate_, detail) ||
-      !Resolve(handle_, "DapiGetAllText", getAllText_, detail)) {
-    CloseLibrary(handle_);
-    handle_ = nullptr;
+  std::string path = platform::JoinPath(folder, PluginFileName());
+  if (!platform::IsFile(path)) return LoadResult::NotThere;
+  if (!library_.Open(path, detail)) return LoadResult::Broken;
+  if (!Resolve(library_, "InitDDE", init_, detail) || !Resolve(library_, "KillDDE", kill_, detail) ||
+      !Resolve(library_, "DapiRegister", register_, detail) ||
+      !Resolve(library_, "DapiCommunicate", communicate_, detail) ||
+      !Resolve(library_, "DapiGetAllText", getAllText_, detail)) {
+    init_ = nullptr;
+    kill_ = nullptr;
+    register_ = nullptr;
+    communicate_ = nullptr;
+    getAllText_ = nullptr;
+    library_.Close();
     return LoadResult::Broken;
   }
   return LoadResult::Loaded;

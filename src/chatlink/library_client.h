@@ -6,6 +6,7 @@
 
 #include "chatlink/chat_client.h"
 #include "chatlink/wadapi.h"
+#include "platform/platform.h"
 
 namespace lq {
 
@@ -33,7 +34,7 @@ class LibraryClient : public ChatClient {
   void DapiGetAllText(const std::string& exe) override;
 
  private:
-  void* handle_ = nullptr;
+  platform::SharedLibrary library_;
   WadapiInitDDE init_ = nullptr;
   WadapiKillDDE kill_ = nullptr;
   WadapiDapiRegister register_ = nullptr;

@@ -9,17 +9,13 @@
 #include "host/banner.h"
 #include "host/game_log.h"
 #include "macros/macro_codes.h"
+#include "platform/platform.h"
 #include "text/file_io.h"
 
 namespace lq {
 namespace {
 
-std::tm LocalNow() {
-  std::time_t t = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&t, &local);
-  return local;
-}
+std::tm LocalNow() { return platform::LocalTime(std::time(nullptr)); }
 
 const char* const kAutoCaptions[4] = {"Countdown", "Auto 30", "Auto 45", "Auto 60"};
 

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "platform/platform.h"
+
 namespace lq {
 
 class SingleInstance {
@@ -13,11 +15,10 @@ class SingleInstance {
   SingleInstance(const SingleInstance&) = delete;
   SingleInstance& operator=(const SingleInstance&) = delete;
 
-  bool AnotherCopyRunning() const { return another_; }
+  bool AnotherCopyRunning() const;
 
  private:
-  int fd_ = -1;
-  bool another_ = false;
+  platform::FileLock lock_;
 };
 
 }  // namespace lq

@@ -1,47 +1,26 @@
 // File access with the host's numbered failures; writes never leave half a file behind.
 #include "text/file_io.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <filesystem>
+#include "platform/platform.h"
 
 namespace lq {
 namespace {
 
-int NumberFromErrno(int err) {
-  switch (err) {
-    case ENOENT: return kErrFileNotFound;
-    case ENOTDIR: return 76;
-    case EACCES:
-    case EPERM:
-    case EROFS: return 75;
-    case EISDIR: return 75;
-    case ENOSPC:
-    case EDQUOT: return 61;
-    case EMFILE:
-    case ENFILE: return 67;
-    case EFBIG: return 61;
-    default: return 57;
+FileError FromFailure(platform::FileFailure failure) {
+  using platform::FileFailure;
+  switch (failure) {
+    case FileFailure::None: return FileError{};
+    case FileFailure::NotFound: return MakeError(kErrFileNotFound);
+    case FileFailure::PathNotFound: return MakeError(76);
+    case FileFailure::BadName: return MakeError(52);
+    case FileFailure::AccessDenied:
+    case FileFailure::NotAFile: return MakeError(75);
+    case FileFailure::DiskFull: return MakeError(61);
+    case FileFailure::TooManyFiles: return MakeError(67);
+    case FileFailure::TooLarge: return MakeError(7);
+    case FileFailure::DeviceError: break;
   }
-}
-
-FileError FromErrno(int err) { return MakeError(NumberFromErrno(err)); }
-
-bool WriteAll(int fd, const std::string& bytes) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    done += static_cast<size_t>(n);
-  }
-  return true;
+  return MakeError(57);
 }
 
 }  // namespace
@@ -81,115 +60,33 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, FileError& error
     error = MakeError(52);
     return false;
   }
-  // Non-blocking open, then only regular files: a named pipe or a device must not hang the program.
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) {
-    error = FromErrno(errno);
-    return false;
-  }
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    error = MakeError(75);
-    ::close(fd);
-    return false;
-  }
-  char buffer[1 << 16];
-  while (true) {
-    ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      error = FromErrno(errno);
-      ::close(fd);
-      return false;
-    }
-    if (n == 0) break;
-    if (bytes.size() + static_cast<size_t>(n) > maxBytes) {
-      error = MakeError(7);
-      ::close(fd);
-      bytes.clear();
-      return false;
-    }
-    bytes.append(buffer, static_cast<size_t>(n));
-  }
-  ::close(fd);
-  error = FileError{};
-  return true;
+  error = FromFailure(platform::ReadWholeFile(path, bytes, maxBytes));
+  return !error.Failed();
 }
-
-// A file cannot be created when its folder is missing: that is "Path not found", not a missing
-// file, so the host hears of it.
-FileError FromCreateErrno(int err) { return err == ENOENT ? MakeError(76) : FromErrno(err); }
 
 bool WriteFileWhole(const std::string& path, const std::string& bytes, FileError& error) {
   if (path.empty()) {
     error = MakeError(52);
     return false;
   }
-  std::string temp = path + ".tmp~";
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    error = FromCreateErrno(errno);
-    return false;
-  }
-  if (!WriteAll(fd, bytes) || ::fsync(fd) != 0) {
-    error = FromErrno(errno);
-    ::close(fd);
-    ::unlink(temp.c_str());
-    return false;
-  }
-  if (::close(fd) != 0 || std::rename(temp.c_str(), path.c_str()) != 0) {
-    error = FromErrno(errno);
-    ::unlink(temp.c_str());
-    return false;
-  }
-  error = FileError{};
-  return true;
+  error = FromFailure(platform::ReplaceFileWhole(path, bytes));
+  return !error.Failed();
 }
 
 bool AppendToFile(const std::string& path, const std::string& bytes, FileError& error) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    error = FromCreateErrno(errno);
-    return false;
-  }
-  // The length before the append, so a failed one (a full disk midway) can be cut off again:
-  // the game log must never end in half a record.
-  struct stat info {};
-  off_t oldLength = ::fstat(fd, &info) == 0 ? info.st_size : -1;
-  bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-  int err = errno;
-  if (!ok && oldLength >= 0) {
-    while (::ftruncate(fd, oldLength) != 0 && errno == EINTR) {
-    }
-  }
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    err = errno;
-  }
-  if (!ok) {
-    error = FromErrno(err);
-    return false;
-  }
-  error = FileError{};
-  return true;
+  error = FromFailure(platform::AppendToFile(path, bytes));
+  return !error.Failed();
 }
 
 bool DeleteFileIfThere(const std::string& path, FileError& error) {
-  if (::unlink(path.c_str()) == 0 || errno == ENOENT) {
-    error = FileError{};
-    return true;
-  }
-  error = FromErrno(errno);
-  return false;
+  error = FromFailure(platform::RemoveFile(path));
+  return !error.Failed();
 }
 
-bool FileExists(const std::string& path) {
-  struct stat info {};
-  return ::stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
-}
+bool FileExists(const std::string& path) { return platform::IsFile(path); }
 
 std::string JoinPath(const std::string& folder, const std::string& name) {
-  return (std::filesystem::path(folder) / name).string();
+  return platform::JoinPath(folder, name);
 }
 
 }  // namespace lq

@@ -32,8 +32,8 @@ std::string DescriptionFirstMessage(const FileError& error, const std::string& f
 bool ReadWholeFile(const std::string& path, std::string& bytes, FileError& error,
                    size_t maxBytes = 64u << 20);
 
-// Writes the file whole: a temporary file in the same folder, flushed, then renamed over the old
-// one. On failure the old file stays as it was.
+// Writes the file whole: a temporary file in the same folder, flushed, then put in place of the
+// old one in one step. On failure the old file stays as it was.
 bool WriteFileWhole(const std::string& path, const std::string& bytes, FileError& error);
 
 // Appends bytes and flushes them to the disk before returning. An append that fails is cut back

@@ -4,13 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-
 #include <string>
 #include <vector>
 
 #include "chatlink/library_client.h"
 #include "chatlink/virtual_clock.h"
+#include "platform/platform.h"
 #include "practice/practice_room.h"
 
 namespace lq {
@@ -271,17 +270,19 @@ TEST(LibraryClient, CallsAndCallbacksCrossTheBoundary) {
   ASSERT_TRUE(link.FetchChatText());
   EXPECT_NE(link.ChatText().find("Plug Host: hello room"), std::string::npos);
 
-  void* self = dlopen((std::string(LQ_TEST_PLUGIN_FULL_DIR) + "/libwadapi.so").c_str(), RTLD_NOW | RTLD_NOLOAD);
-  ASSERT_NE(self, nullptr);
-  auto setStatus = reinterpret_cast<void (*)(const char*)>(dlsym(self, "FakeSetStatus"));
-  auto registers = reinterpret_cast<int (*)()>(dlsym(self, "FakeRegisters"));
+  // A second load of the same file reaches the library already loaded, whose controls the test
+  // sets.
+  platform::SharedLibrary self;
+  ASSERT_TRUE(self.Open(platform::JoinPath(LQ_TEST_PLUGIN_FULL_DIR, PluginFileName()), detail));
+  auto setStatus = reinterpret_cast<void(LQ_STDCALL*)(const char*)>(self.Find("FakeSetStatus"));
+  auto registers = reinterpret_cast<int(LQ_STDCALL*)()>(self.Find("FakeRegisters"));
+  ASSERT_TRUE(setStatus && registers);
   setStatus("10");
   int before = registers();
   link.SendLine(kSayInRoom, "", "again");  // registers on every 10, gives up at the bound
   EXPECT_EQ(registers() - before, ChatLink::kMaxAttempts);
   setStatus("0");
   link.Close();
-  dlclose(self);
 }
 
 TEST(LibraryClient, MissingFunctionOrNoFileTellApart) {

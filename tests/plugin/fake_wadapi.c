@@ -7,7 +7,7 @@
 #include <string.h>
 
 #if defined(_WIN32)
-#define EXPORT __declspec(dllexport)
+#define EXPORT /* exported by name through wadapi_*.def */
 #define CALL __stdcall
 #else
 #define EXPORT __attribute__((visibility("default")))

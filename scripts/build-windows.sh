@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Builds the 32-bit Windows side (mingw-w64 for i686, runtime linked in) into build-win/,
+# installing the cross compiler, Wine and GoogleTest's sources when they are missing. With
+# --test it then runs the Windows tests under Wine, in a Wine prefix of its own that lives in a
+# temporary folder for this run only.
+# Usage: scripts/build-windows.sh [--test] [extra cmake arguments]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+test=0
+if [ "${1:-}" = "--test" ]; then
+  test=1
+  shift
+fi
+
+# Wine for 32-bit programs comes from the i386 architecture (the install below then updates the
+# package lists, since wine32 is missing too).
+if ! dpkg --print-foreign-architectures | grep -qx i386; then
+  sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo dpkg --add-architecture i386
+fi
+scripts/install-missing.sh cmake make
+scripts/install-missing.sh --no-recommends g++-mingw-w64-i686-posix googletest wine wine32
+
+cmake -S . -B build-win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DCMAKE_BUILD_TYPE=Release "$@"
+cmake --build build-win -j"$(nproc)"
+[ $test -eq 1 ] || exit 0
+
+# Headless, quiet, and never in the user's home; no Mono or Gecko prompts on the first start.
+WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/lq-wine-XXXXXX")
+export WINEPREFIX WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+unset DISPLAY WAYLAND_DISPLAY
+cleanup() {
+  wineserver -k 2>/dev/null || true
+  rm -rf "$WINEPREFIX"
+}
+trap cleanup EXIT
+wineserver -p  # one server for the whole run, stopped by cleanup
+if ! wineboot -i >"$WINEPREFIX/wineboot.log" 2>&1; then
+  cat "$WINEPREFIX/wineboot.log"
+  exit 1
+fi
+(cd build-win && ctest --output-on-failure -j"$(nproc)")
