@@ -17,6 +17,8 @@ namespace {
 
 std::tm LocalNow() { return platform::LocalTime(std::time(nullptr)); }
 
+constexpr Colour kYellow{255, 255, 0};
+
 const char* const kAutoCaptions[4] = {"Countdown", "Auto 30", "Auto 45", "Auto 60"};
 
 }  // namespace
@@ -64,21 +66,22 @@ void Console::InitControls() {
   cmdStart = {"Start", true, true, "", {0, 0, 855, 375}};
   cmdScores = {"Scores", true, true, "", {960, 0, 855, 375}};
   cmdFinish = {"Finish", true, true, "", {1920, 0, 855, 375}};
-  Text3 = {"Text3", true, {0, 480, 2655, 345}};
+  Text3 = {"Text3", true, {0, 480, 2655, 345}, "", kYellow, Colour{0, 0, 192}};
   Text1 = {"Text1", true, {0, 840, 2655, 375}};
   cmdLQ = {"Search", true, true, "Send Lexi Quarry", {0, 1320, 1335, 375}};
   cmdWord = {"Word", true, true, "Send Word for search", {1440, 1320, 1335, 375}};
   cmdCountDown = {"Count Down", true, true, "", {0, 1800, 1335, 375}};
   cmdGet = {"Get Calls", true, true, "", {1440, 1800, 1335, 375}};
-  lblMacro = {"", {100, 120, 2535, 255}};
+  lblMacro = {"", {100, 120, 2535, 255}, kYellow, Colour{0, 0, 255}};
   for (int k = 1; k <= kMacroCount; ++k) {
     int inRow = (k - 1) % 10;
     Macro[k] = {std::to_string(k), true, true, "", {5 + 270 * inRow, k <= 10 ? 480 : 840, 263, 270}};
   }
-  lblScoreHeading = {"Score", {0, 0, 700, 615}};
-  lblPlayerHeading = {"Player", {0, 0, 2010, 615}};
-  lblPlayers = {"999", {960, 240, 375, 255}};
-  lblAnswers = {"999", {1560, 240, 375, 255}};
+  // The headings and counts stand in yellow on the window's colour.
+  lblScoreHeading = {"Score", {0, 0, 700, 615}, kYellow};
+  lblPlayerHeading = {"Player", {0, 0, 2010, 615}, kYellow};
+  lblPlayers = {"999", {960, 240, 375, 255}, kYellow};
+  lblAnswers = {"999", {1560, 240, 375, 255}, kYellow};
   lstPlayer.At = {0, 3960, 2655, 2460};
   cmdDelete = {"Delete", false, true, "", {120, 6480, 975, 375}};
   cmdSAdd = {"Add .1", false, false, "", {1560, 6480, 975, 375}};

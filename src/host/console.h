@@ -104,6 +104,10 @@ class Console {
   std::string Caption;
   Colour BackColour{128, 128, 255};
   Place At{0, 0, 2715, 7125};
+  // The client area that holds every control: the Finish button ends at 2775, Delete at 6855.
+  Place ClientArea{0, 0, 2790, 6900};
+  Font WindowFont{"", 9.75, true};
+  Font MacroFont{"Arial Narrow", 9, true};
   Button cmdStart, cmdScores, cmdFinish, cmdLQ, cmdWord, cmdCountDown, cmdGet, cmdDelete, cmdSAdd, Command2;
   TextBox Text3, Text1;
   Label lblMacro, lblPlayers, lblAnswers, lblScoreHeading, lblPlayerHeading;

@@ -11,34 +11,24 @@
 #include "qt/qt_text.h"
 
 namespace lq {
-namespace {
-
-// The client area holds every control: the Finish button ends at 2775 and Delete at 6855.
-constexpr int kClientWidth = 2790;
-constexpr int kClientHeight = 6900;
-
-}  // namespace
 
 MainWindow::MainWindow(Console& console, QWidget* parent) : QMainWindow(parent), console_(console) {
   setObjectName("LQMain");
   auto* client = new QWidget(this);
   client->setObjectName("client");
-  client->setFixedSize(kClientWidth / kTwipsPerPixel, kClientHeight / kTwipsPerPixel);
+  client->setFixedSize(console.ClientArea.Width / kTwipsPerPixel, console.ClientArea.Height / kTwipsPerPixel);
   client->setAutoFillBackground(true);
   QPalette palette = client->palette();
   palette.setColor(QPalette::Window, QColor(console.BackColour.Red, console.BackColour.Green, console.BackColour.Blue));
   client->setPalette(palette);
   setCentralWidget(client);
-  QFont font = this->font();
-  font.setPointSizeF(9.75);
-  font.setBold(true);
-  client->setFont(font);
+  client->setFont(ToQtFont(console.WindowFont, font()));
 
   AddButton(client, console.cmdStart, "cmdStart");
   AddButton(client, console.cmdScores, "cmdScores");
   AddButton(client, console.cmdFinish, "cmdFinish");
   text3_ = AddTextBox(client, console.Text3, "Text3");
-  text3_->setStyleSheet("QLineEdit { color: yellow; background: rgb(0,0,192); }");
+  text3_->setStyleSheet(ColourStyle("QLineEdit", console.Text3.ForeColour, console.Text3.BackColour));
   text1_ = AddTextBox(client, console.Text1, "Text1");
   AddButton(client, console.cmdLQ, "cmdLQ");
   AddButton(client, console.cmdWord, "cmdWord");
@@ -53,10 +43,9 @@ MainWindow::MainWindow(Console& console, QWidget* parent) : QMainWindow(parent),
   lblMacro_->setTextFormat(Qt::PlainText);
   lblMacro_->setAlignment(Qt::AlignCenter);
   lblMacro_->setGeometry(ToPixels(console.lblMacro.At));
-  lblMacro_->setStyleSheet("QLabel { color: yellow; background: blue; }");
+  lblMacro_->setStyleSheet(ColourStyle("QLabel", console.lblMacro.ForeColour, console.lblMacro.BackColour));
   lblMacro_->setAccessibleName("Macro name");
-  QFont macroFont("Arial Narrow", 9);
-  macroFont.setBold(true);
+  QFont macroFont = ToQtFont(console.MacroFont, font());
   for (int k = 1; k <= kMacroCount; ++k) {
     QPushButton* b = AddButton(macroFrame, console.Macro[k], "Macro");
     b->setObjectName(QString("Macro%1").arg(k));
@@ -74,7 +63,7 @@ MainWindow::MainWindow(Console& console, QWidget* parent) : QMainWindow(parent),
     f->setGeometry(ToPixels(frame));
     auto* l = new QLabel(ToQt(heading.Caption), f);
     l->setTextFormat(Qt::PlainText);
-    l->setStyleSheet("QLabel { color: yellow; }");
+    l->setStyleSheet(ColourStyle("QLabel", heading.ForeColour, heading.BackColour));
     l->move(4, 2);
     return f;
   };
@@ -87,7 +76,7 @@ MainWindow::MainWindow(Console& console, QWidget* parent) : QMainWindow(parent),
     (*label)->setTextFormat(Qt::PlainText);
     (*label)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     (*label)->setGeometry(ToPixels(model->At));
-    (*label)->setStyleSheet("QLabel { color: yellow; }");
+    (*label)->setStyleSheet(ColourStyle("QLabel", model->ForeColour, model->BackColour));
     (*label)->setAccessibleName(name);
   }
 

@@ -22,6 +22,24 @@ QRect ToPixels(const Place& place) {
                place.Height / kTwipsPerPixel);
 }
 
+QString ColourStyle(const char* widgetClass, const std::optional<Colour>& fore,
+                    const std::optional<Colour>& back) {
+  auto rgb = [](const Colour& c) { return QString("rgb(%1,%2,%3)").arg(c.Red).arg(c.Green).arg(c.Blue); };
+  QString rules;
+  if (fore) rules += " color: " + rgb(*fore) + ";";
+  if (back) rules += " background: " + rgb(*back) + ";";
+  if (rules.isEmpty()) return {};
+  return QString("%1 {%2 }").arg(widgetClass, rules);
+}
+
+QFont ToQtFont(const Font& font, const QFont& base) {
+  QFont f = base;
+  if (!font.Name.empty()) f.setFamily(ToQt(font.Name));
+  if (font.Points > 0) f.setPointSizeF(font.Points);
+  f.setBold(font.Bold);
+  return f;
+}
+
 void WaitPointer::Show(bool wait) {
   if (wait == shown_) return;
   shown_ = wait;

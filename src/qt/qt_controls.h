@@ -2,10 +2,12 @@
 #pragma once
 
 #include <QAction>
+#include <QFont>
 #include <QMenu>
 #include <QPushButton>
 #include <QRect>
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "ui/controls.h"
@@ -14,6 +16,11 @@ namespace lq {
 
 // A place in 1/1440 inch as pixels.
 QRect ToPixels(const Place& place);
+// A style sheet for widgets of the class with the designed colours; empty when none is set.
+QString ColourStyle(const char* widgetClass, const std::optional<Colour>& fore,
+                    const std::optional<Colour>& back);
+// The font; an empty name keeps the base font's family.
+QFont ToQtFont(const Font& font, const QFont& base);
 
 // The hourglass pointer while a presenter asks for it; restored when this ends.
 class WaitPointer {

@@ -25,6 +25,12 @@ MessageAnswer QtDialogs::Message(const std::string& text, const std::string& tit
   box.setTextFormat(Qt::PlainText);  // names and paths come from outside
   box.setText(ToQt(text));
   box.setWindowTitle(ToQt(title));
+  switch (KindOfMessage(text, title, buttons)) {
+    case MessageKind::Information: box.setIcon(QMessageBox::Information); break;
+    case MessageKind::Question: box.setIcon(QMessageBox::Question); break;
+    case MessageKind::Warning: box.setIcon(QMessageBox::Warning); break;
+    case MessageKind::Error: box.setIcon(QMessageBox::Critical); break;
+  }
   switch (buttons) {
     case MessageButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
     case MessageButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;

@@ -1,6 +1,7 @@
 // Controls as data: the state of buttons, text boxes, labels, lists and menu items of a window.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,16 +25,27 @@ struct Button {
   Place At;
 };
 
+// A font by name and size; an empty name is the system's display font.
+struct Font {
+  std::string Name;
+  double Points = 0;
+  bool Bold = false;
+};
+
+// Colours a control is designed with; none set: the system's own (for a label's background, the
+// colour of what it stands on).
 struct TextBox {
   std::string Text;
   bool Enabled = true;
   Place At;
   std::string ToolTip;
+  std::optional<Colour> ForeColour, BackColour;
 };
 
 struct Label {
   std::string Caption;
   Place At;
+  std::optional<Colour> ForeColour, BackColour;
 };
 
 struct ListBox {
