@@ -1,4 +1,4 @@
-// The save-name helpers shared by every save command.
+// The save-name helpers shared by every save command, and the kind of a message.
 #include "ui/dialogs.h"
 
 namespace lq {
@@ -16,7 +16,19 @@ std::string FirstExtension(const std::string& filter) {
   return ext;
 }
 
+bool Contains(const std::string& text, const char* word) { return text.find(word) != std::string::npos; }
+
 }  // namespace
+
+MessageKind KindOfMessage(const std::string& text, const std::string& title, MessageButtons buttons) {
+  if (Contains(title, "Error") || Contains(title, "Problem") || Contains(title, "Exiting") ||
+      text.rfind("Run-time error", 0) == 0) {
+    return MessageKind::Error;
+  }
+  if (title.rfind("Warning", 0) == 0 || Contains(title, "Ending")) return MessageKind::Warning;
+  if (buttons != MessageButtons::Ok) return MessageKind::Question;
+  return MessageKind::Information;
+}
 
 std::string WithFilterExtension(const std::string& name, const std::string& filter) {
   size_t slash = name.find_last_of("/\\");

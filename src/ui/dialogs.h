@@ -8,6 +8,8 @@ namespace lq {
 
 enum class MessageButtons { Ok, YesNo, YesNoCancel };
 enum class MessageAnswer { Ok, Yes, No, Cancel };
+// What a message box tells, for the window system's standard icon.
+enum class MessageKind { Information, Question, Warning, Error };
 
 class Dialogs {
  public:
@@ -25,6 +27,11 @@ class Dialogs {
 inline void ShowMessage(Dialogs& dialogs, const std::string& text, const std::string& title) {
   dialogs.Message(text, title, MessageButtons::Ok);
 }
+
+// The kind of a message by its words and buttons: a failure (a title of "Error" or "Problem",
+// "Program Exiting", a run-time error), a warning (a title of "Warning", a copy "Ending"), a
+// question (Yes and No), or else information.
+MessageKind KindOfMessage(const std::string& text, const std::string& title, MessageButtons buttons);
 
 // The name with the first extension of the filter ("*.lqd" gives ".lqd") added when its last
 // path component has none; a name with an extension of its own is kept as typed.

@@ -36,6 +36,35 @@ TEST(Dialogs, WithFilterExtensionAddsOnlyWhereTheNameHasNone) {
   }
 }
 
+TEST(Dialogs, KindOfMessageFollowsTheProgramsTitles) {
+  struct Case {
+    const char* text;
+    const char* title;
+    MessageButtons buttons;
+    MessageKind expected;
+  } cases[] = {
+      {"Error = 53\r\nFile not found\r\nProblem with Puzzle file.", "Problem with File",
+       MessageButtons::Ok, MessageKind::Error},
+      {"Access denied\r\n75\r\nError with file x.ini", "Program Error", MessageButtons::Ok,
+       MessageKind::Error},
+      {"Bad number", "Program Exiting", MessageButtons::Ok, MessageKind::Error},
+      {"Run-time error '10001':\r\n\r\nFailed to initialize DDE layer", "lexiquarry",
+       MessageButtons::Ok, MessageKind::Error},
+      {"No Prizes set!!", "Warning: No Prizes", MessageButtons::Ok, MessageKind::Warning},
+      {"Zentak Lexi Quarry is already running!", "Zentak Lexi Quarry Ending", MessageButtons::Ok,
+       MessageKind::Warning},
+      {"All players have been drawn.", "LQ Raffle", MessageButtons::YesNo, MessageKind::Question},
+      {"Save changes?", "Lexi Quarry", MessageButtons::YesNoCancel, MessageKind::Question},
+      {"Tie for 1st place", "Tie Scores", MessageButtons::Ok, MessageKind::Information},
+      // A player's name in the text does not make a message a failure.
+      {"Error Man wins", "Tie Scores", MessageButtons::Ok, MessageKind::Information},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    EXPECT_EQ(KindOfMessage(c.text, c.title, c.buttons), c.expected);
+  }
+}
+
 TEST(Dialogs, AskSaveNameTellsACancelApart) {
   test::ScriptedDialogs dialogs;
   dialogs.ExpectSave("space");
