@@ -109,7 +109,7 @@ void PuzzleEditor::Open() {
 
 void PuzzleEditor::Activate() {
   if (!solutionView_) {
-    MoveFocus(FocusRequest::Control::txtWord);
+    MoveFocus(Focusable::txtWord);
     Refresh();
     return;
   }
@@ -121,15 +121,20 @@ void PuzzleEditor::Activate() {
   btnClear.Caption = btnClear.ToolTip = kShowSolution;
   btnClear.Enabled = true;
   mnuGFile.Enabled = mnuArrows.Enabled = false;
-  MoveFocus(FocusRequest::Control::Command2);
+  MoveFocus(Focusable::Command2);
   Refresh();
 }
 
-void PuzzleEditor::Closing() {
+bool PuzzleEditor::QueryClose() {
+  if (Closed()) return true;
+  if (!closeGate_.MayCloseNow()) return false;
   if (state_.PuzzlesChanged &&
       dialogs_.Message(kSaveQuestion, kSaveTitle, MessageButtons::YesNo) == MessageAnswer::Yes) {
     SaveAs();
   }
+  closeGate_.SetClosed();
+  WaitPointer = false;
+  return true;
 }
 
 void PuzzleEditor::ShowPuzzle(int n, bool upperCase) {
@@ -162,7 +167,7 @@ void PuzzleEditor::Tell(const std::string& text, const std::string& title) {
 // --- Moving between puzzles.
 
 void PuzzleEditor::OnPrevClick() {
-  MoveFocus(FocusRequest::Control::txtWord);
+  MoveFocus(Focusable::txtWord);
   DisableButtons();
   if (EditPuzzle > 1) ShowPuzzle(--EditPuzzle);
   ShowLabel();
@@ -170,7 +175,7 @@ void PuzzleEditor::OnPrevClick() {
 }
 
 void PuzzleEditor::OnNextClick() {
-  MoveFocus(FocusRequest::Control::txtWord);
+  MoveFocus(Focusable::txtWord);
   DisableButtons();
   if (EditPuzzle < EditCount && EditPuzzle < kMaxPuzzles) ShowPuzzle(++EditPuzzle);
   ShowLabel();
@@ -191,7 +196,7 @@ bool PuzzleEditor::AskSaveBeforeDiscarding() {
 
 void PuzzleEditor::OnNewMenu() {
   if (solutionView_) return;
-  MoveFocus(FocusRequest::Control::txtWord);
+  MoveFocus(Focusable::txtWord);
   DisableButtons();
   if (!AskSaveBeforeDiscarding()) {
     EnableButtons();
@@ -292,7 +297,7 @@ void PuzzleEditor::OnCellKey(int n, Key key) {
     case Key::Up: to = n - 1; break;
     case Key::Down: to = n + 1; break;
   }
-  if (to >= 0 && to < kGridCells) MoveFocus(FocusRequest::Control::txtGrid, to);
+  if (to >= 0 && to < kGridCells) MoveFocus(Focusable::txtGrid, to);
   Refresh();
 }
 
@@ -357,7 +362,7 @@ void PuzzleEditor::OnDirectionClick(int i) {
 
 void PuzzleEditor::OnFillClick() {
   if (solutionView_) return;
-  MoveFocus(FocusRequest::Control::txtWord);
+  MoveFocus(Focusable::txtWord);
   DisableButtons();
   state_.PuzzlesChanged = true;
   if (!txtWord.Text.empty() && ArrowsOn && !PlaceWord(txtGrid, txtWord.Text, ArrowDir)) {
@@ -372,10 +377,11 @@ void PuzzleEditor::OnFillClick() {
 
 void PuzzleEditor::OnClearClick() {
   if (solutionView_) {
+    CloseGate::Wait wait(closeGate_);
     SaySolution();
     return;
   }
-  MoveFocus(FocusRequest::Control::txtWord);
+  MoveFocus(Focusable::txtWord);
   DisableButtons();
   LetterPos = 0;
   ShowLabel();
@@ -384,22 +390,18 @@ void PuzzleEditor::OnClearClick() {
 }
 
 void PuzzleEditor::SaySolution() {
-  MoveFocus(FocusRequest::Control::Command2);
+  MoveFocus(Focusable::Command2);
   Refresh();
   const Puzzle& puzzle = state_.Puzzles[EditPuzzle];
-  ++busy_;
   link_.SendLine(kSayInRoom, "", "Solution to puzzle " + std::to_string(EditPuzzle) + " - " + puzzle.Word);
   link_.SendLine(kSayInRoom, "", puzzle.Solution);
-  --busy_;
 }
 
 void PuzzleEditor::Pause() {
   TickCount = 0;
-  ++busy_;
   const EventLoop::TimerId timer = loop_.StartTimer(kCheckTickMs, [this] { ++TickCount; });
   while (TickCount < kCheckTicks) loop_.ProcessEvents(true);
   loop_.StopTimer(timer);
-  --busy_;
 }
 
 bool PuzzleEditor::CheckWords(bool forAdd) {
@@ -451,7 +453,8 @@ bool PuzzleEditor::CheckWords(bool forAdd) {
 
 void PuzzleEditor::OnCheckClick() {
   if (solutionView_) return;
-  MoveFocus(FocusRequest::Control::txtWord);
+  CloseGate::Wait wait(closeGate_);  // the Check pause
+  MoveFocus(Focusable::txtWord);
   DisableButtons();
   ShowLabel();
   if (CheckWords(false)) lblPuzzleOf.Caption += "  OK";
@@ -460,7 +463,7 @@ void PuzzleEditor::OnCheckClick() {
 
 void PuzzleEditor::OnAddClick() {
   if (solutionView_) return;
-  MoveFocus(FocusRequest::Control::txtWord);
+  MoveFocus(Focusable::txtWord);
   DisableButtons();
   if (!CheckWords(true)) {
     EnableButtons();

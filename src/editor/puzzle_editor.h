@@ -4,14 +4,13 @@
 
 #include <array>
 #include <functional>
-#include <optional>
 #include <string>
-#include <utility>
 
 #include "chatlink/chat_link.h"
 #include "chatlink/event_loop.h"
 #include "editor/grid_model.h"
 #include "model/game_state.h"
+#include "ui/close_gate.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 
@@ -24,17 +23,11 @@ inline constexpr int kCheckTicks = 9;
 // The grid copied by Edit > Copy; it lasts while the program runs.
 std::string& ProcessCopyBuffer();
 
-// A move of the keyboard focus that a handler asks for. The window makes it once and forgets it,
-// so between handlers the focus stays wherever the host clicked or typed.
-struct FocusRequest {
-  enum class Control { txtWord, Command2, txtGrid };
-  Control To = Control::txtWord;
-  int Cell = 0;  // for txtGrid: 0-63
-};
-
 class PuzzleEditor {
  public:
   enum class Key { Left, Right, Up, Down };
+  // The controls a handler moves the keyboard focus to (txtGrid with the cell as the index).
+  enum class Focusable { txtWord, Command2, txtGrid };
 
   // Opening the window: reads the game file again and shows the chosen puzzle. solutionView:
   // a game is being played, so the window only shows the puzzle and says its solution.
@@ -43,8 +36,11 @@ class PuzzleEditor {
 
   // The window became the active window.
   void Activate();
-  // The window closes (close box or File > Exit); asks about unsaved changes, never cancels.
-  void Closing();
+  // The host closes the window (close box or File > Exit): asks about unsaved changes and never
+  // cancels, but a close while Check pauses or the solution is being said waits for the handler
+  // to end (then CloseRequested asks again). True: the window closes.
+  bool QueryClose();
+  bool Closed() const { return closeGate_.Closed(); }
 
   // --- Handlers.
   void OnPrevClick();
@@ -84,8 +80,6 @@ class PuzzleEditor {
   bool ArrowsOn = false;
   ArrowDirection ArrowDir = ArrowDirection::LeftToRight;
   bool SolutionView() const { return solutionView_; }
-  // A handler is running that waits on the event loop (the Check pause, saying the solution).
-  bool Busy() const { return busy_ > 0; }
   std::string& CopyBuffer() { return *copyBuffer_; }
 
   // --- Controls.
@@ -99,12 +93,11 @@ class PuzzleEditor {
   std::array<Button, 8> Option1;
   MenuItem mnuGFile, mnuGNew, mnuGOpen, mnuGSave, mnuGSaveAs, mnuGExit;
   MenuItem mnuEdit, mnuCopy, mnuPaste, mnuArrows, mnuOn, mnuOff;
-  // The focus move the last handler asked for, handed over once; empty when none is pending.
-  std::optional<FocusRequest> TakeFocusRequest() { return std::exchange(focusRequest_, std::nullopt); }
+  const FocusRequest<Focusable>& Focus() const { return focus_; }
   bool WaitPointer = false;
 
   std::function<void()> Changed;
-  // File > Exit: the window closes itself, which runs Closing.
+  // The window closes itself, which asks QueryClose (File > Exit, or a close that was put off).
   std::function<void()> CloseRequested;
 
   // The random letters of Fill (tests fix them).
@@ -123,7 +116,7 @@ class PuzzleEditor {
   void Pause();
   void SaySolution();
   void Tell(const std::string& text, const std::string& title);
-  void MoveFocus(FocusRequest::Control to, int cell = 0) { focusRequest_ = FocusRequest{to, cell}; }
+  void MoveFocus(Focusable to, int cell = 0) { focus_.Ask(to, cell); }
 
   GameState& state_;
   Dialogs& dialogs_;
@@ -132,8 +125,8 @@ class PuzzleEditor {
   bool solutionView_;
   std::string* copyBuffer_;
   RandomSource random_;
-  int busy_ = 0;
-  std::optional<FocusRequest> focusRequest_;
+  FocusRequest<Focusable> focus_;
+  CloseGate closeGate_{CloseRequested};
 };
 
 }  // namespace lq

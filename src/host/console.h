@@ -36,6 +36,8 @@ class Console {
  public:
   // What the program does after the window's load.
   enum class LoadOutcome { Run, Exit };
+  // The control the handlers move the keyboard focus to.
+  enum class Focusable { Command2 };
 
   Console(GameState& state, ChatLink& link, EventLoop& loop, Dialogs& dialogs, std::string folder);
 
@@ -123,9 +125,7 @@ class Console {
   std::array<MenuItem, 2> mnuTie, mnuScoring;
   MenuItem mnuHelp, mnuAbout;
   AboutBox About;
-  std::string Focus = "Command2";
-  // Counts the handlers that moved the focus to Command2; the window follows each new request.
-  int FocusRequests = 0;
+  const FocusRequest<Focusable>& Focus() const { return focus_; }
   bool WaitPointer = false;
   bool Visible = true;  // hidden while an editor window is open
   bool Timer2Enabled() const { return timer2_ != 0; }
@@ -155,10 +155,7 @@ class Console {
   void EnableFinishIfPrizes();
   std::string PuzzleHeading() const;
   void TellHost(const std::string& message);
-  void MoveFocusToSink() {
-    Focus = "Command2";
-    ++FocusRequests;
-  }
+  void MoveFocusToSink() { focus_.Ask(Focusable::Command2); }
   void NotInThisVersion(const std::string& command);
   void EnterRaffle();
   void LeaveRaffle();
@@ -176,6 +173,7 @@ class Console {
   std::string contactAddress_;
   std::function<std::tm()> now_;
   std::function<int(int)> pick_;
+  FocusRequest<Focusable> focus_;
   EventLoop::TimerId timer2_ = 0;
   int busyDepth_ = 0;
   int windowLeft_ = 0, windowTop_ = 0;

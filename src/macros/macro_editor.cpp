@@ -81,8 +81,7 @@ void MacroEditor::OnButtonClick(int i) {
   // A click on the current macro drops the edits made since it was shown.
   CurrentMacro = i;
   txtButton[static_cast<size_t>(i)].BackColour = kChosenColour;
-  Focus = "txtMacroName";
-  ++FocusMoves;
+  focus_.Ask(Focusable::txtMacroName);
   ShowMacro(i);
   Refresh();
 }
@@ -187,7 +186,7 @@ void MacroEditor::OnExitMenu() {
   if (CloseRequested) CloseRequested();
 }
 
-bool MacroEditor::Close() {
+bool MacroEditor::QueryClose() {
   if (closed_) return true;
   StoreBoxes();
   // Closing after a cancelled or failed save would drop the edits the host asked to keep.

@@ -35,6 +35,9 @@ struct ChooserBox {
 
 class MacroEditor {
  public:
+  // The control a click on a chooser box moves the keyboard focus to.
+  enum class Focusable { txtMacroName };
+
   // Opening: shows macro 1, nothing changed yet.
   MacroEditor(GameState& state, Dialogs& dialogs);
 
@@ -50,10 +53,10 @@ class MacroEditor {
   bool OnSaveMenu();
   bool OnSaveAsMenu();
   void OnExitMenu();
-  // The window is closing (Exit or its close box): stores the boxes and, after edits, asks
+  // The host closes the window (Exit or its close box): stores the boxes and, after edits, asks
   // whether to save them. False keeps the window open: the host wanted them saved and the save
   // did not happen. Once it has returned true, later calls do nothing more.
-  bool Close();
+  bool QueryClose();
 
   int CurrentMacro = 1;
   bool MacrosChanged = false;
@@ -66,16 +69,13 @@ class MacroEditor {
   std::array<ChooserBox, kMacroCount + 1> txtButton;  // 1..20
   MenuItem mnuFile{"&File"}, mnuNew{"&New"}, mnuOpen{"&Open"}, mnuSave{"&Save"},
       mnuSaveAs{"Save &As..."}, mnuExit{"E&xit", true, false, "Ctrl+X"};
-  // The control a handler last moved the keyboard focus to; FocusMoves counts the moves, so the
-  // window follows a move once and leaves the host's own focus changes alone.
-  std::string Focus = "txtMacroName";
-  int FocusMoves = 0;
+  const FocusRequest<Focusable>& Focus() const { return focus_; }
   bool WaitPointer = false;
   bool Closed() const { return closed_; }
 
   // The window copies the state into its widgets when this is called.
   std::function<void()> Changed;
-  // The window closes itself (File > Exit); its closing then calls Close().
+  // The window closes itself (File > Exit), which asks QueryClose.
   std::function<void()> CloseRequested;
 
  private:
@@ -89,6 +89,7 @@ class MacroEditor {
 
   GameState& state_;
   Dialogs& dialogs_;
+  FocusRequest<Focusable> focus_;
   bool closed_ = false;
 };
 

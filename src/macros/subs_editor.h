@@ -19,6 +19,12 @@ class SubsEditor {
   // The host changed box i (0..9): the text goes into entry i of Subs straight away. Line
   // breaks cannot be part of a substitution and are dropped.
   void OnSubEdited(int i, const std::string& text);
+  // The host closes the window: every edit is already in Subs, so nothing is asked.
+  bool QueryClose() {
+    closed_ = true;
+    return true;
+  }
+  bool Closed() const { return closed_; }
 
   std::string Caption = kSubsCaption;
   Colour BackColour{192, 192, 255};
@@ -30,6 +36,7 @@ class SubsEditor {
 
  private:
   GameState& state_;
+  bool closed_ = false;
 };
 
 }  // namespace lq

@@ -19,7 +19,6 @@ constexpr const char* kDonorRequiredText = "Must have Donor.";
 constexpr const char* kDonorRequiredTitle = "Donor Required";
 constexpr const char* kSaveChangesText = "Save changes to Prize file?";
 constexpr const char* kSaveChangesTitle = "Save Changes?";
-constexpr const char* kFocusBox = "txtPrize";
 
 // An entry is one line of the prize file: a line break typed or pasted into a box becomes a blank.
 std::string SingleLine(std::string text) {
@@ -130,7 +129,7 @@ void PrizeEditor::OnMasterSelect(int line) {
 // --- Buttons.
 
 void PrizeEditor::OnAddClick() {
-  FocusRequest = kFocusBox;
+  focus_.Ask(Focusable::txtPrize);
   if (txtPrize.Text.empty() || txtDonor.Text.empty()) {
     ShowMessage(dialogs_, kBothRequiredText, kBothRequiredTitle);
   } else if (state_.MasterPrizeCount >= kMaxMasterPrizes) {
@@ -148,7 +147,7 @@ void PrizeEditor::OnEnterKey() {
 }
 
 void PrizeEditor::OnRemoveClick() {
-  FocusRequest = kFocusBox;
+  focus_.Ask(Focusable::txtPrize);
   int selected = lstMaster.Selected;
   if (selected >= 0 && selected < static_cast<int>(lstMaster.Lines.size()) && state_.MasterPrizeCount > 0) {
     const std::string prize = lstMaster.Lines[static_cast<size_t>(selected)];
@@ -168,7 +167,7 @@ void PrizeEditor::OnRemoveClick() {
 }
 
 void PrizeEditor::OnSetClick() {
-  FocusRequest = kFocusBox;
+  focus_.Ask(Focusable::txtPrize);
   if (state_.GamePrizeCount >= kMaxGamePrizes) {
     ShowMessage(dialogs_, kPlacesFullText, kPlacesFullTitle);
     Refresh();
@@ -194,7 +193,7 @@ void PrizeEditor::OnSetClick() {
 }
 
 void PrizeEditor::OnPrizeRemoveClick() {
-  FocusRequest = kFocusBox;
+  focus_.Ask(Focusable::txtPrize);
   if (state_.GamePrizeCount > 0) {
     state_.PrizesChanged = true;
     int place = state_.GamePrizeCount;
@@ -207,16 +206,15 @@ void PrizeEditor::OnPrizeRemoveClick() {
 }
 
 void PrizeEditor::OnTMAClick() {
-  FocusRequest = kFocusBox;
+  CloseGate::Wait wait(closeGate_);  // the chat text is on its way
+  focus_.Ask(Focusable::txtPrize);
   SetButtonsEnabled(false);
   Refresh();
   const std::string donor = txtDonor.Text;
   if (donor.empty()) {
     ShowMessage(dialogs_, kDonorRequiredText, kDonorRequiredTitle);
   } else {
-    fetching_ = true;
     link_.FetchChatText();
-    fetching_ = false;
     // A copy: events run while messages show, and a nested fetch would replace the link's text.
     const std::string text = link_.ChatText();
     const std::string marker = kItemLineStart;
@@ -243,10 +241,6 @@ void PrizeEditor::OnTMAClick() {
   }
   SetButtonsEnabled(true);
   Refresh();
-  if (closePending_) {
-    closePending_ = false;
-    if (CloseRequested) CloseRequested();
-  }
 }
 
 // --- File menu.
@@ -316,14 +310,15 @@ void PrizeEditor::OnExitMenu() {
 }
 
 bool PrizeEditor::QueryClose() {
-  if (fetching_) {
-    closePending_ = true;
+  if (Closed()) return true;
+  if (!closeGate_.MayCloseNow()) return false;
+  if (state_.PrizesChanged &&
+      dialogs_.Message(kSaveChangesText, kSaveChangesTitle, MessageButtons::YesNo) == MessageAnswer::Yes &&
+      !Save()) {
     return false;
   }
-  if (state_.PrizesChanged &&
-      dialogs_.Message(kSaveChangesText, kSaveChangesTitle, MessageButtons::YesNo) == MessageAnswer::Yes) {
-    return Save();
-  }
+  closeGate_.SetClosed();
+  WaitPointer = false;
   return true;
 }
 

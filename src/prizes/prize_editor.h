@@ -8,6 +8,7 @@
 
 #include "chatlink/chat_link.h"
 #include "model/game_state.h"
+#include "ui/close_gate.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 
@@ -28,6 +29,9 @@ std::string PlaceOrdinal(int place);
 
 class PrizeEditor {
  public:
+  // The control the buttons move the keyboard focus to.
+  enum class Focusable { txtPrize };
+
   PrizeEditor(GameState& state, ChatLink& link, Dialogs& dialogs);
 
   // The window's opening: empties the boxes and shows the tables.
@@ -54,10 +58,11 @@ class PrizeEditor {
   void OnSaveAsMenu() { SaveAs(); }
   void OnExitMenu();
 
-  // The window is about to close (Exit or the close box): asks to save the changes. False keeps
-  // the window open: while Get TMA waits for the chat text (it closes once that is done), or
-  // when the host wanted the changes saved and the save did not happen.
+  // The host closes the window (Exit or the close box): asks to save the changes. False keeps
+  // the window open: while Get TMA waits for the chat text (CloseRequested asks again once that
+  // is done), or when the host wanted the changes saved and the save did not happen.
   bool QueryClose();
+  bool Closed() const { return closeGate_.Closed(); }
 
   // --- Controls.
   std::string Caption = "Prize List";
@@ -69,12 +74,11 @@ class PrizeEditor {
   TextBox txtPrize, txtDonor;
   MenuItem mnuFile, mnuNew, mnuOpen, mnuSave, mnuSaveAs, mnuExit;
   bool WaitPointer = false;
-  // A one-shot request to move the keyboard focus ("txtPrize"); the window empties it.
-  std::string FocusRequest;
+  const FocusRequest<Focusable>& Focus() const { return focus_; }
 
   // The window copies the state into its widgets when this is called.
   std::function<void()> Changed;
-  // The window closes itself (Exit, or a close that waited for Get TMA).
+  // The window closes itself, which asks QueryClose (Exit, or a close that waited for Get TMA).
   std::function<void()> CloseRequested;
 
  private:
@@ -93,8 +97,8 @@ class PrizeEditor {
   GameState& state_;
   ChatLink& link_;
   Dialogs& dialogs_;
-  bool fetching_ = false;
-  bool closePending_ = false;
+  FocusRequest<Focusable> focus_;
+  CloseGate closeGate_{CloseRequested};
 };
 
 }  // namespace lq

@@ -195,9 +195,9 @@ void MacroEditorWindow::Sync() {
     }
   }
   wait_.Show(e.WaitPointer);
-  if (e.FocusMoves != focusMovesSeen_) {
-    focusMovesSeen_ = e.FocusMoves;
-    if (e.Focus == "txtMacroName") name_->setFocus();
+  if (e.Focus().Serial != focusSeen_) {
+    focusSeen_ = e.Focus().Serial;
+    name_->setFocus();  // the only control it moves to
   }
   syncing_ = wasSyncing;
 }
@@ -224,12 +224,13 @@ bool MacroEditorWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MacroEditorWindow::closeEvent(QCloseEvent* event) {
+  if (!editor_->QueryClose()) {
+    event->ignore();
+    return;
+  }
   if (!closed_) {
-    if (!editor_->Close()) {
-      event->ignore();
-      return;
-    }
     closed_ = true;
+    wait_.Show(false);
     if (onClosed_) onClosed_();
   }
   event->accept();

@@ -58,7 +58,7 @@ class MacroEditorWindow : public QMainWindow {
   QLineEdit* guide_ = nullptr;
   std::array<QLineEdit*, kMacroCount + 1> buttons_{};
   std::array<Colour, kMacroCount + 1> shownColours_{};
-  int focusMovesSeen_ = 0;
+  int focusSeen_ = 0;
   bool syncing_ = false;
   WaitPointer wait_;
   bool closed_ = false;

@@ -233,9 +233,9 @@ void MainWindow::Sync() {
   ApplyStayOnTop();
   // Hidden while an editor is open; before the program first shows it, nothing to follow.
   if (shownOnce_ && !closing_ && c.Visible != isVisible()) setVisible(c.Visible);
-  if (c.FocusRequests != focusRequestsSeen_) {
-    focusRequestsSeen_ = c.FocusRequests;
-    if (QWidget* sink = ButtonNamed(ToQt(c.Focus))) sink->setFocus();
+  if (c.Focus().Serial != focusSeen_) {
+    focusSeen_ = c.Focus().Serial;
+    ButtonNamed("Command2")->setFocus();  // the only control it moves to
   }
 }
 

@@ -54,7 +54,7 @@ class MainWindow : public QMainWindow {
   bool onTopShown_ = false;
   bool closing_ = false;
   bool shownOnce_ = false;
-  int focusRequestsSeen_ = 0;
+  int focusSeen_ = 0;
 };
 
 }  // namespace lq

@@ -123,7 +123,7 @@ QPushButton* PrizeEditorWindow::ButtonNamed(const QString& name) const {
 }
 
 void PrizeEditorWindow::Sync() {
-  PrizeEditor& e = *editor_;
+  const PrizeEditor& e = *editor_;
   QString caption = ToQt(e.Caption);
   if (windowTitle() != caption) setWindowTitle(caption);
   for (const auto& [widget, model] : buttons_) {
@@ -161,28 +161,23 @@ void PrizeEditorWindow::Sync() {
     QString text = ToQt(model->Text);
     if (box->text() != text) box->setText(text);
   }
-  if (e.FocusRequest == "txtPrize") {
-    e.FocusRequest.clear();
-    txtPrize_->setFocus();
+  if (e.Focus().Serial != focusSeen_) {
+    focusSeen_ = e.Focus().Serial;
+    txtPrize_->setFocus();  // the only control it moves to
   }
   wait_.Show(e.WaitPointer);
 }
 
 void PrizeEditorWindow::closeEvent(QCloseEvent* event) {
-  if (closed_) {
-    event->accept();
-    return;
-  }
   if (!editor_->QueryClose()) {
     event->ignore();
     return;
   }
-  closed_ = true;
-  wait_.Show(false);
   event->accept();
-  if (onClosed_) {
-    auto closed = std::move(onClosed_);
-    closed();
+  if (!closed_) {
+    closed_ = true;
+    wait_.Show(false);
+    if (onClosed_) onClosed_();
   }
 }
 

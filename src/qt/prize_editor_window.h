@@ -56,6 +56,7 @@ class PrizeEditorWindow : public QMainWindow {
   QLineEdit* txtPrize_ = nullptr;
   QLineEdit* txtDonor_ = nullptr;
   WaitPointer wait_;
+  int focusSeen_ = 0;
   bool closed_ = false;
 };
 

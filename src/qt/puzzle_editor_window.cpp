@@ -86,25 +86,25 @@ PuzzleEditorWindow::PuzzleEditorWindow(std::unique_ptr<PuzzleEditor> editor, std
     options_[i] = option;
   }
 
-  connect(ButtonNamed("btnPrev"), &QPushButton::clicked, this, [this] { Run([this] { editor_->OnPrevClick(); }); });
-  connect(ButtonNamed("btnNext"), &QPushButton::clicked, this, [this] { Run([this] { editor_->OnNextClick(); }); });
-  connect(ButtonNamed("btnClear"), &QPushButton::clicked, this, [this] { Run([this] { editor_->OnClearClick(); }); });
-  connect(ButtonNamed("btnCheck"), &QPushButton::clicked, this, [this] { Run([this] { editor_->OnCheckClick(); }); });
-  connect(ButtonNamed("btnFill"), &QPushButton::clicked, this, [this] { Run([this] { editor_->OnFillClick(); }); });
-  connect(ButtonNamed("btnAdd"), &QPushButton::clicked, this, [this] { Run([this] { editor_->OnAddClick(); }); });
+  connect(ButtonNamed("btnPrev"), &QPushButton::clicked, this, [this] { editor_->OnPrevClick(); });
+  connect(ButtonNamed("btnNext"), &QPushButton::clicked, this, [this] { editor_->OnNextClick(); });
+  connect(ButtonNamed("btnClear"), &QPushButton::clicked, this, [this] { editor_->OnClearClick(); });
+  connect(ButtonNamed("btnCheck"), &QPushButton::clicked, this, [this] { editor_->OnCheckClick(); });
+  connect(ButtonNamed("btnFill"), &QPushButton::clicked, this, [this] { editor_->OnFillClick(); });
+  connect(ButtonNamed("btnAdd"), &QPushButton::clicked, this, [this] { editor_->OnAddClick(); });
 
   file_ = menuBar()->addMenu(ToQt(e.mnuGFile.Caption));
   file_->setObjectName("mnuGFile");
-  connect(AddAction(file_, e.mnuGNew, "mnuGNew"), &QAction::triggered, this, [this] { Run([this] { editor_->OnNewMenu(); }); });
-  connect(AddAction(file_, e.mnuGOpen, "mnuGOpen"), &QAction::triggered, this, [this] { Run([this] { editor_->OnOpenMenu(); }); });
-  connect(AddAction(file_, e.mnuGSave, "mnuGSave"), &QAction::triggered, this, [this] { Run([this] { editor_->OnSaveMenu(); }); });
-  connect(AddAction(file_, e.mnuGSaveAs, "mnuGSaveAs"), &QAction::triggered, this, [this] { Run([this] { editor_->OnSaveAsMenu(); }); });
+  connect(AddAction(file_, e.mnuGNew, "mnuGNew"), &QAction::triggered, this, [this] { editor_->OnNewMenu(); });
+  connect(AddAction(file_, e.mnuGOpen, "mnuGOpen"), &QAction::triggered, this, [this] { editor_->OnOpenMenu(); });
+  connect(AddAction(file_, e.mnuGSave, "mnuGSave"), &QAction::triggered, this, [this] { editor_->OnSaveMenu(); });
+  connect(AddAction(file_, e.mnuGSaveAs, "mnuGSaveAs"), &QAction::triggered, this, [this] { editor_->OnSaveAsMenu(); });
   file_->addSeparator();
   connect(AddAction(file_, e.mnuGExit, "mnuGExit"), &QAction::triggered, this, [this] { editor_->OnExitMenu(); });
   edit_ = menuBar()->addMenu(ToQt(e.mnuEdit.Caption));
   edit_->setObjectName("mnuEdit");
   connect(AddAction(edit_, e.mnuCopy, "mnuCopy"), &QAction::triggered, this, [this] { editor_->OnCopyMenu(); });
-  connect(AddAction(edit_, e.mnuPaste, "mnuPaste"), &QAction::triggered, this, [this] { Run([this] { editor_->OnPasteMenu(); }); });
+  connect(AddAction(edit_, e.mnuPaste, "mnuPaste"), &QAction::triggered, this, [this] { editor_->OnPasteMenu(); });
   arrows_ = menuBar()->addMenu(ToQt(e.mnuArrows.Caption));
   arrows_->setObjectName("mnuArrows");
   for (auto [item, name, on] : {std::tuple{&e.mnuOn, "mnuOn", true}, std::tuple{&e.mnuOff, "mnuOff", false}}) {
@@ -127,14 +127,6 @@ QPushButton* PuzzleEditorWindow::ButtonNamed(const QString& name) const { return
 
 QAction* PuzzleEditorWindow::AddAction(QMenu* menu, const MenuItem& model, const char* name) {
   return mirror_.AddAction(menu, model, name);
-}
-
-void PuzzleEditorWindow::Run(const std::function<void()>& handler) {
-  handler();
-  if (closeWanted_ && !editor_->Busy()) {
-    closeWanted_ = false;
-    QTimer::singleShot(0, this, &QWidget::close);
-  }
 }
 
 void PuzzleEditorWindow::Sync() {
@@ -162,13 +154,14 @@ void PuzzleEditorWindow::Sync() {
   file_->menuAction()->setEnabled(e.mnuGFile.Enabled);
   arrows_->menuAction()->setEnabled(e.mnuArrows.Enabled);
   mirror_.SyncWaitPointer(e.WaitPointer);
-  if (const std::optional<FocusRequest> request = editor_->TakeFocusRequest()) {
+  if (e.Focus().Serial != focusSeen_) {
+    focusSeen_ = e.Focus().Serial;
     QWidget* to = nullptr;
-    switch (request->To) {
-      case FocusRequest::Control::txtWord: to = word_; break;
-      case FocusRequest::Control::Command2: to = ButtonNamed("Command2"); break;
-      case FocusRequest::Control::txtGrid:
-        if (request->Cell >= 0 && request->Cell < kGridCells) to = cells_[request->Cell];
+    switch (e.Focus().To) {
+      case PuzzleEditor::Focusable::txtWord: to = word_; break;
+      case PuzzleEditor::Focusable::Command2: to = ButtonNamed("Command2"); break;
+      case PuzzleEditor::Focusable::txtGrid:
+        if (e.Focus().Index >= 0 && e.Focus().Index < kGridCells) to = cells_[e.Focus().Index];
         break;
     }
     if (to) to->setFocus();
@@ -182,7 +175,7 @@ bool PuzzleEditorWindow::eventFilter(QObject* watched, QEvent* event) {
   }
   if (n < 0) return QMainWindow::eventFilter(watched, event);
   if (event->type() == QEvent::MouseButtonDblClick) {
-    Run([this, n] { editor_->OnCellDoubleClick(n); });
+    editor_->OnCellDoubleClick(n);
     return true;
   }
   if (event->type() == QEvent::KeyPress) {
@@ -207,20 +200,17 @@ bool PuzzleEditorWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void PuzzleEditorWindow::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::ActivationChange && isActiveWindow() && !closed_) editor_->Activate();
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && !editor_->Closed()) editor_->Activate();
   QMainWindow::changeEvent(event);
 }
 
 void PuzzleEditorWindow::closeEvent(QCloseEvent* event) {
-  if (editor_->Busy()) {
-    // The presenter is waiting on the event loop inside a handler: close once it returns.
-    closeWanted_ = true;
+  if (!editor_->QueryClose()) {
     event->ignore();
     return;
   }
   if (!closed_) {
     closed_ = true;
-    editor_->Closing();
     mirror_.SyncWaitPointer(false);
     if (onClosed_) onClosed_();
   }

@@ -42,8 +42,6 @@ class PuzzleEditorWindow : public QMainWindow {
  private:
   QPushButton* AddButton(QWidget* parent, const Button& model, const char* name);
   QAction* AddAction(QMenu* menu, const MenuItem& model, const char* name);
-  // Runs a handler; a close asked for while it waited on the event loop happens afterwards.
-  void Run(const std::function<void()>& handler);
 
   std::unique_ptr<PuzzleEditor> editor_;
   std::function<void()> onClosed_;
@@ -54,7 +52,7 @@ class PuzzleEditorWindow : public QMainWindow {
   QWidget* frame2_ = nullptr;
   std::array<QRadioButton*, 8> options_{};
   QMenu *file_ = nullptr, *edit_ = nullptr, *arrows_ = nullptr;
-  bool closeWanted_ = false;
+  int focusSeen_ = 0;
   bool closed_ = false;
 };
 

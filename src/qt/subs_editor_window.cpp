@@ -70,6 +70,10 @@ void SubsEditorWindow::Sync() {
 }
 
 void SubsEditorWindow::closeEvent(QCloseEvent* event) {
+  if (!editor_->QueryClose()) {
+    event->ignore();
+    return;
+  }
   if (!closed_) {
     closed_ = true;
     if (onClosed_) onClosed_();

@@ -63,4 +63,21 @@ struct MenuItem {
 
 inline constexpr int kTwipsPerPixel = 15;
 
+// A move of the keyboard focus that a handler asked for, to one of the presenter's controls
+// (Index: the element of a control array such as txtGrid). Every request gets the next Serial,
+// so a window makes each move once and leaves the focus alone between handlers, wherever the
+// host clicked or typed.
+template <typename Control>
+struct FocusRequest {
+  Control To{};
+  int Index = 0;
+  int Serial = 0;  // 0: nothing asked for yet
+
+  void Ask(Control to, int index = 0) {
+    To = to;
+    Index = index;
+    ++Serial;
+  }
+};
+
 }  // namespace lq

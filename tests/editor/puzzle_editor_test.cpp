@@ -42,6 +42,7 @@ struct PuzzleEditorTest : ::testing::Test, test::PracticeChat {
   PuzzleEditorTest() { link.Open(); }
 
   PuzzleEditor& OpenEditor(bool solutionView = false) {
+    focusSeen = 0;
     editor = std::make_unique<PuzzleEditor>(state, dialogs, link, clock, solutionView, &copyBuffer);
     editor->Activate();
     return *editor;
@@ -66,17 +67,20 @@ struct PuzzleEditorTest : ::testing::Test, test::PracticeChat {
     }
     return cells;
   }
-  // The focus move a handler asked for, taken as the window takes it; "" when none is pending.
+  // The focus move a handler asked for since the last look, taken as the window takes it; ""
+  // when there is no new one.
   std::string FocusTaken() {
-    const std::optional<FocusRequest> request = editor->TakeFocusRequest();
-    if (!request) return "";
-    switch (request->To) {
-      case FocusRequest::Control::txtWord: return "txtWord";
-      case FocusRequest::Control::Command2: return "Command2";
-      case FocusRequest::Control::txtGrid: return "txtGrid(" + std::to_string(request->Cell) + ")";
+    const FocusRequest<PuzzleEditor::Focusable>& request = editor->Focus();
+    if (request.Serial == focusSeen) return "";
+    focusSeen = request.Serial;
+    switch (request.To) {
+      case PuzzleEditor::Focusable::txtWord: return "txtWord";
+      case PuzzleEditor::Focusable::Command2: return "Command2";
+      case PuzzleEditor::Focusable::txtGrid: return "txtGrid(" + std::to_string(request.Index) + ")";
     }
     return "?";
   }
+  int focusSeen = 0;
   std::string Shown(size_t i) const { return i < dialogs.shown.size() ? dialogs.shown[i].Text : "(none)"; }
 };
 
@@ -489,16 +493,20 @@ TEST_F(PuzzleEditorTest, OpenReadsAFileAndReportsAProblem) {
 
 TEST_F(PuzzleEditorTest, ClosingAsksAndSaveAsWrites) {
   OpenGame(2);
-  editor->Closing();  // nothing changed: no question
+  EXPECT_TRUE(editor->QueryClose());  // nothing changed: no question
+  OpenGame(2);
   editor->OnCellChar(0, 'Z');
   dialogs.ExpectMessage(MessageAnswer::No);
-  editor->Closing();
+  EXPECT_TRUE(editor->QueryClose());
+  EXPECT_TRUE(editor->QueryClose());  // closed: no second question
   EXPECT_EQ(folder.Read("game.lqd"), test::GameFileText(2));
 
+  OpenGame(2);
+  editor->OnCellChar(0, 'Z');
   dialogs.ExpectMessage(MessageAnswer::Yes);
   const std::string target = folder.File("saved.lqd");
   dialogs.ExpectSave(folder.File("saved"));  // typed without the extension: File > Load finds it
-  editor->Closing();
+  EXPECT_TRUE(editor->QueryClose());
   EXPECT_EQ(dialogs.fileInitialNames.at(0), folder.File("game.lqd"));
   EXPECT_EQ(folder.Read("saved.lqd"), test::GameFileText(2));
   EXPECT_EQ(state.GameFile, target);
@@ -536,8 +544,31 @@ TEST_F(PuzzleEditorTest, SolutionViewSaysTheSolution) {
   EXPECT_EQ(room.sent[1].kind, kSayInRoom);
   EXPECT_EQ(editor->txtGrid[0].Text, "Z");  // nothing cleared
   editor->Activate();  // activating again forgets the change
-  editor->Closing();
+  EXPECT_TRUE(editor->QueryClose());
   EXPECT_TRUE(dialogs.shown.empty());
+}
+
+// Closing while Check pauses would take the presenter away under the pause: the close waits for
+// the handler and is then asked for again, once.
+TEST_F(PuzzleEditorTest, ACloseDuringTheCheckPauseWaitsForIt) {
+  OpenEditor();
+  Show(kCatOnce, {0, 8, 16}, "CAT");
+  int requests = 0;
+  editor->CloseRequested = [&] {
+    ++requests;
+    EXPECT_TRUE(editor->QueryClose());
+  };
+  bool asked = false;
+  clock.Post(1000, [&] {
+    asked = true;
+    EXPECT_FALSE(editor->QueryClose());
+    EXPECT_FALSE(editor->QueryClose());
+  });
+  editor->OnCheckClick();
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(requests, 1);
+  EXPECT_TRUE(editor->Closed());
+  EXPECT_EQ(editor->lblPuzzleOf.Caption, "1 of 1  OK");  // the check itself ran to its end
 }
 
 }  // namespace

@@ -69,6 +69,25 @@ TEST_F(ConsoleFixture, UnloadClosesTheLinkThenSavesTheSettings) {
   EXPECT_NE(ini.find("Left= 1500 \r\nTop= 3000 \r\n"), std::string::npos);
 }
 
+// The handlers hand the keyboard to Command2 once each; a menu mark or a redraw leaves it where
+// the host put it (on a player in the list, say).
+TEST_F(ConsoleFixture, HandlersAskForTheFocusOnCommand2OnceEach) {
+  OpenConsole();
+  LoadGame(2);
+  int seen = console.Focus().Serial;
+  EXPECT_GT(seen, 0);  // Start and Load
+  EXPECT_EQ(console.Focus().To, Console::Focusable::Command2);
+  StartGame();
+  EXPECT_GT(console.Focus().Serial, seen);
+  seen = console.Focus().Serial;
+  console.OnDelayMenu(2);
+  console.OnPlayerListClick(0);
+  console.RefreshPlayers();
+  EXPECT_EQ(console.Focus().Serial, seen);
+  console.OnSearchClick();
+  EXPECT_EQ(console.Focus().Serial, seen + 1);
+}
+
 TEST_F(ConsoleFixture, BusyLockIsCountedSoAnInnerHandlerKeepsTheOuterLock) {
   OpenConsole();
   console.BeginBusy();

@@ -53,7 +53,7 @@ TEST_F(MacroEditorTest, OpensOnMacroOneAndClosingUntouchedWritesNothing) {
   EXPECT_FALSE(editor.MacrosChanged);
   EXPECT_EQ(editor.txtButton[20].Caption, "20");
   editor.OnButtonClick(5);  // looking is not editing
-  EXPECT_TRUE(editor.Close());
+  EXPECT_TRUE(editor.QueryClose());
   EXPECT_FALSE(folder.Exists("macros.txt"));
   EXPECT_TRUE(editor.Closed());
 }
@@ -63,8 +63,8 @@ TEST_F(MacroEditorTest, SwitchingStoresTheBoxesAndClickingTheCurrentOneRestores)
   editor.OnButtonClick(3);
   EXPECT_EQ(editor.Label1.Caption, "Macro 3");
   EXPECT_EQ(editor.txtMacroName.Text, "Name 3");
-  EXPECT_EQ(editor.Focus, "txtMacroName");
-  EXPECT_EQ(editor.FocusMoves, 1);
+  EXPECT_EQ(editor.Focus().To, MacroEditor::Focusable::txtMacroName);
+  EXPECT_EQ(editor.Focus().Serial, 1);
   EXPECT_EQ(editor.txtButton[1].BackColour, kWhite);
   EXPECT_EQ(editor.txtButton[3].BackColour, kChosenColour);
 
@@ -217,13 +217,13 @@ TEST_F(MacroEditorTest, ClosingAsksAndYesSaves) {
   editor.OnButtonClick(2);
   editor.OnTextEdited("closing text");
   dialogs.ExpectMessage(MessageAnswer::Yes);
-  EXPECT_TRUE(editor.Close());
+  EXPECT_TRUE(editor.QueryClose());
   EXPECT_EQ(dialogs.shown.at(0).Text, "Save changes to Macro file?");
   EXPECT_EQ(dialogs.shown.at(0).Title, "Save Changes?");
   EXPECT_EQ(state.Macros[2].Text, "closing text");
   EXPECT_NE(folder.Read("macros.txt").find("closing text"), std::string::npos);
   EXPECT_TRUE(editor.Closed());
-  EXPECT_TRUE(editor.Close());  // a second close does nothing more
+  EXPECT_TRUE(editor.QueryClose());  // a second close does nothing more
 }
 
 TEST_F(MacroEditorTest, ClosingStaysOpenWhenTheAskedForSaveDoesNotHappen) {
@@ -231,14 +231,14 @@ TEST_F(MacroEditorTest, ClosingStaysOpenWhenTheAskedForSaveDoesNotHappen) {
   editor.OnTextEdited("unsaved");
   dialogs.ExpectMessage(MessageAnswer::Yes);
   dialogs.ExpectSave(std::nullopt);  // Save As cancelled
-  EXPECT_FALSE(editor.Close());
+  EXPECT_FALSE(editor.QueryClose());
   EXPECT_FALSE(editor.Closed());
   EXPECT_TRUE(editor.MacrosChanged);
   EXPECT_EQ(state.HostOptions.MacroFile, "");
 
   // No closes with the edits kept in Macros but unsaved.
   dialogs.ExpectMessage(MessageAnswer::No);
-  EXPECT_TRUE(editor.Close());
+  EXPECT_TRUE(editor.QueryClose());
   EXPECT_TRUE(editor.Closed());
   EXPECT_EQ(state.Macros[1].Text, "unsaved");
   EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));

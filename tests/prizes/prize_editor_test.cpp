@@ -107,13 +107,15 @@ TEST_F(PrizeEditorMaster, AddNeedsBothBoxesAndKeepsTheDonor) {
     state = fresh;
     editor.Open();
     if (!c.added) dialogs.ExpectMessage();
+    const int focusMoves = editor.Focus().Serial;
     Add(c.prize, c.donor);
     EXPECT_EQ(state.MasterPrizeCount, c.added ? 1 : 0);
     EXPECT_EQ(state.PrizesChanged, c.added);
     EXPECT_EQ(editor.lstMaster.Lines.size(), c.added ? 1u : 0u);
     EXPECT_EQ(editor.txtPrize.Text, "");
     EXPECT_EQ(editor.txtDonor.Text, c.donor);
-    EXPECT_EQ(editor.FocusRequest, "txtPrize");
+    EXPECT_EQ(editor.Focus().To, PrizeEditor::Focusable::txtPrize);
+    EXPECT_EQ(editor.Focus().Serial, focusMoves + 1);
     if (!c.added) {
       EXPECT_EQ(dialogs.shown.back().Text, "Must have both Prize AND Donor.");
       EXPECT_EQ(dialogs.shown.back().Title, "Prize and Donor Required");
@@ -355,13 +357,17 @@ TEST_F(PrizeEditorFiles, FailedSaveNamesTheFileAndKeepsTheChange) {
 using PrizeEditorClose = PrizeEditorFixture;
 
 TEST_F(PrizeEditorClose, AsksOnlyAfterChanges) {
-  editor.Open();
-  EXPECT_TRUE(editor.QueryClose());  // unchanged: no question
+  {
+    PrizeEditor unchanged{state, link, dialogs};
+    unchanged.Open();
+    EXPECT_TRUE(unchanged.QueryClose());  // unchanged: no question
+  }
 
   Add("Cup", "Ann");
   dialogs.ExpectMessage(MessageAnswer::No);
   EXPECT_TRUE(editor.QueryClose());
   EXPECT_EQ(dialogs.shown.back().Text, "Save changes to Prize file?");
+  EXPECT_TRUE(editor.QueryClose());  // closed: no second question
 
   // The change outlives the window: the next one still asks.
   PrizeEditor next{state, link, dialogs};
