@@ -1,4 +1,4 @@
-// Shared by the file readers' fuzz targets: a scratch folder and dialogs that accept every message.
+// Shared by the file readers' fuzz targets: a scratch folder, fuzz files and a loud check.
 #pragma once
 
 #include <cstdint>
@@ -6,28 +6,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <random>
 #include <string>
 
-#include "ui/dialogs.h"
-
 namespace lq::fuzz {
-
-class AcceptingDialogs : public Dialogs {
- public:
-  MessageAnswer Message(const std::string&, const std::string&, MessageButtons) override {
-    ++messages;
-    return MessageAnswer::Ok;
-  }
-  std::optional<std::string> OpenFile(const std::string&, const std::string&) override {
-    return std::nullopt;
-  }
-  std::optional<std::string> SaveFile(const std::string&, const std::string&) override {
-    return std::nullopt;
-  }
-  int messages = 0;
-};
 
 // A folder of this process's own below the temporary folder, removed when the process ends.
 inline const std::string& ScratchFolder() {

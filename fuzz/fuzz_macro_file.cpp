@@ -1,4 +1,4 @@
-// Fuzz target for the macro file reader: any bytes load calmly, and what was read saves and loads
+// Fuzz target for the macro file reader: any bytes read calmly, and what was read saves and reads
 // back to the same file (after one more round when the reading stopped at a failure, which can
 // leave a text cut short).
 #include <cstddef>
@@ -11,13 +11,13 @@
 
 namespace {
 
-// Loads the written file into a fresh state and writes that again.
+// Reads the written file into a fresh state and writes that again.
 std::string ReadBack(const std::string& written) {
   lq::GameState state;
-  state.HostOptions.MacroFile = lq::fuzz::WriteFuzzFile(lq::fuzz::ScratchFolder(), "again.txt", written);
-  lq::fuzz::AcceptingDialogs dialogs;
-  lq::LoadMacroFile(state, dialogs);
-  lq::fuzz::Require(dialogs.messages == 0, "a written macro file reads without a failure");
+  lq::MacroFileRead read =
+      lq::ReadMacroFile(lq::fuzz::WriteFuzzFile(lq::fuzz::ScratchFolder(), "again.txt", written));
+  lq::fuzz::Require(!read.Report.Failed(), "a written macro file reads without a failure");
+  lq::ApplyMacroFile(read.Contents, state);
   return lq::MacroFileText(state);
 }
 
@@ -25,15 +25,15 @@ std::string ReadBack(const std::string& written) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace lq;
-  fuzz::AcceptingDialogs dialogs;
-  GameState read;
-  read.HostOptions.MacroFile = fuzz::WriteFuzzFile(
-      fuzz::ScratchFolder(), "macros.txt", std::string(reinterpret_cast<const char*>(data), size));
-  LoadMacroFile(read, dialogs);
+  GameState state;
+  MacroFileRead read = ReadMacroFile(fuzz::WriteFuzzFile(
+      fuzz::ScratchFolder(), "macros.txt", std::string(reinterpret_cast<const char*>(data), size)));
+  fuzz::Require(read.Report.Failed() == read.Report.HasMessage(), "every failed read is told");
+  ApplyMacroFile(read.Contents, state);
 
-  std::string written = MacroFileText(read);
+  std::string written = MacroFileText(state);
   std::string again = ReadBack(written);
-  if (dialogs.messages == 0) fuzz::Require(again == written, "a written macro file reads back whole");
+  if (!read.Report.Failed()) fuzz::Require(again == written, "a written macro file reads back whole");
   fuzz::Require(ReadBack(again) == again, "a written macro file reads back whole");
   return 0;
 }

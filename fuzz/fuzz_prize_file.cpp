@@ -1,4 +1,4 @@
-// Fuzz target for the prize file reader: any bytes load calmly, and what was read saves and loads
+// Fuzz target for the prize file reader: any bytes read calmly, and what was read saves and reads
 // back to the same file.
 #include <cstddef>
 #include <cstdint>
@@ -11,21 +11,19 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace lq;
   const std::string& folder = fuzz::ScratchFolder();
-  fuzz::AcceptingDialogs dialogs;
-  GameState read;
-  read.HostOptions.PrizeFile =
-      fuzz::WriteFuzzFile(folder, "prizes.txt", std::string(reinterpret_cast<const char*>(data), size));
-  LoadPrizeFile(read, dialogs);
-  fuzz::Require(read.MasterPrizeCount >= 0 && read.MasterPrizeCount <= kMaxMasterPrizes &&
-                    read.GamePrizeCount >= 0 && read.GamePrizeCount <= kMaxGamePrizes,
+  PrizeFileRead read = ReadPrizeFile(
+      fuzz::WriteFuzzFile(folder, "prizes.txt", std::string(reinterpret_cast<const char*>(data), size)));
+  GameState state;
+  ApplyPrizeFile(read.Contents, state);
+  fuzz::Require(state.MasterPrizeCount >= 0 && state.MasterPrizeCount <= kMaxMasterPrizes &&
+                    state.GamePrizeCount >= 0 && state.GamePrizeCount <= kMaxGamePrizes,
                 "prize counts stay within their tables");
 
-  std::string written = PrizeFileText(read);
+  std::string written = PrizeFileText(state);
+  PrizeFileRead back = ReadPrizeFile(fuzz::WriteFuzzFile(folder, "again.txt", written));
+  fuzz::Require(!back.Report.Failed(), "a written prize file reads without a failure");
   GameState again;
-  again.HostOptions.PrizeFile = fuzz::WriteFuzzFile(folder, "again.txt", written);
-  fuzz::AcceptingDialogs quiet;
-  LoadPrizeFile(again, quiet);
-  fuzz::Require(quiet.messages == 0, "a written prize file reads without a failure");
+  ApplyPrizeFile(back.Contents, again);
   fuzz::Require(PrizeFileText(again) == written, "a written prize file reads back whole");
   return 0;
 }

@@ -26,17 +26,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::filesystem::create_directories(first);
   std::filesystem::create_directories(second);
 
-  fuzz::AcceptingDialogs dialogs;
-  GameState read;
   fuzz::WriteFuzzFile(first, kSettingsFileName,
                       std::string(reinterpret_cast<const char*>(data), size));
-  if (LoadSettings(read, first, dialogs) != SettingsResult::Loaded) return 0;
+  SettingsRead read = ReadSettingsFile(first, HostOptionsRecord{});
+  fuzz::Require((read.Result == SettingsResult::MustExit) == read.Report.HasMessage(),
+                "only a failure that ends the program is told");
+  if (read.Result != SettingsResult::Loaded) return 0;
 
-  const HostOptionsRecord& options = read.HostOptions;
+  const HostOptionsRecord& options = read.Options;
   fuzz::WriteFuzzFile(second, kSettingsFileName, SettingsText(options, options.Left, options.Top));
-  GameState again;
-  fuzz::Require(LoadSettings(again, second, dialogs) == SettingsResult::Loaded,
-                "written settings read without a failure");
-  fuzz::Require(SameOptions(again.HostOptions, options), "written settings read back unchanged");
+  SettingsRead again = ReadSettingsFile(second, HostOptionsRecord{});
+  fuzz::Require(again.Result == SettingsResult::Loaded, "written settings read without a failure");
+  fuzz::Require(SameOptions(again.Options, options), "written settings read back unchanged");
   return 0;
 }

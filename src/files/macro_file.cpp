@@ -19,9 +19,10 @@ bool TextIsWritten(const std::string& text) { return text > " "; }
 
 class MacroFileReader {
  public:
-  MacroFileReader(const std::string& bytes, GameState& state) : lines_(bytes), state_(state) {}
+  explicit MacroFileReader(const std::string& bytes) : lines_(bytes) {}
 
-  // Reads the whole file; false with error() set on the first failure.
+  // Reads the whole file; false with error() set on the first failure. What was read stays in
+  // contents() either way.
   bool Read() {
     std::string line;
     while (lines_.ReadLine(line)) {
@@ -35,6 +36,7 @@ class MacroFileReader {
   }
 
   const FileError& error() const { return error_; }
+  const MacroFileContents& contents() const { return contents_; }
 
  private:
   // A read inside a section: the end of the file there is a failure.
@@ -53,7 +55,7 @@ class MacroFileReader {
       if (!Next(line)) return false;
       if (line.size() >= 6 && LowerAscii(line.substr(0, 4)) == "%sub" && line[4] >= '0' &&
           line[4] <= '9' && line[5] == '%') {
-        state_.Subs[static_cast<size_t>(line[4] - '0')] = line.size() > 7 ? line.substr(7) : "";
+        contents_.Subs[static_cast<size_t>(line[4] - '0')] = line.size() > 7 ? line.substr(7) : "";
       }
     } while (!line.empty());
     return true;
@@ -86,17 +88,16 @@ class MacroFileReader {
         if (!HeaderNumber(line, number)) return false;
         current = number;
         if (current > kMacroCount) return true;
-        // Slot 0 is no macro: its lines are read the same way and dropped.
-        MacroRecord unused;
-        MacroRecord& macro = current == 0 ? unused : state_.Macros[static_cast<size_t>(current)];
         std::string name;
         if (!Next(name)) return false;
+        // Slot 0 is no macro: its lines are read the same way and dropped.
+        MacroRecord unused;
+        MacroRecord& macro =
+            current == 0 ? unused : contents_.Macros[static_cast<size_t>(current)].emplace();
         if (name.empty()) {
           macro.Name = DefaultMacroName(current);
-          macro.Text.clear();
         } else {
           macro.Name = name;
-          macro.Text.clear();
           std::string textLine;
           do {
             if (!Next(textLine)) return false;
@@ -118,7 +119,7 @@ class MacroFileReader {
   }
 
   LineReader lines_;
-  GameState& state_;
+  MacroFileContents contents_;
   FileError error_;
 };
 
@@ -131,18 +132,29 @@ std::string WrittenText(const std::string& text) {
 
 }  // namespace
 
-void LoadMacroFile(GameState& state, Dialogs& dialogs) {
-  const std::string path = state.HostOptions.MacroFile;
-  if (path.empty()) return;
+MacroFileRead ReadMacroFile(const std::string& path) {
+  MacroFileRead read;
+  if (path.empty()) return read;
   std::string bytes;
   FileError error;
   if (ReadWholeFile(path, bytes, error)) {
-    MacroFileReader reader(bytes, state);
-    if (reader.Read()) return;
+    MacroFileReader reader(bytes);
+    bool whole = reader.Read();
+    read.Contents = reader.contents();
+    if (whole) return read;
     error = reader.error();
   }
-  ShowMessage(dialogs, NumberFirstMessage(error, "Problem with Macro file.\r\n" + path),
-              kLoadTitle);
+  read.Report = {error, NumberFirstMessage(error, "Problem with Macro file.\r\n" + path), kLoadTitle};
+  return read;
+}
+
+void ApplyMacroFile(const MacroFileContents& contents, GameState& state) {
+  for (size_t n = 1; n < contents.Macros.size(); ++n) {
+    if (contents.Macros[n]) state.Macros[n] = *contents.Macros[n];
+  }
+  for (size_t i = 0; i < contents.Subs.size(); ++i) {
+    if (contents.Subs[i]) state.Subs[i] = *contents.Subs[i];
+  }
 }
 
 std::string MacroFileText(const GameState& state) {
@@ -164,13 +176,11 @@ std::string MacroFileText(const GameState& state) {
   return out;
 }
 
-bool SaveMacroFile(const GameState& state, const std::string& path, Dialogs& dialogs) {
+FileReport SaveMacroFile(const GameState& state, const std::string& path) {
   FileError error;
-  if (WriteFileWhole(path, MacroFileText(state), error)) return true;
-  if (error.Number != kErrFileNotFound) {
-    ShowMessage(dialogs, DescriptionFirstMessage(error, "Error with file " + path), kSaveTitle);
-  }
-  return false;
+  if (WriteFileWhole(path, MacroFileText(state), error)) return {};
+  if (error.Number == kErrFileNotFound) return {error, "", ""};
+  return {error, DescriptionFirstMessage(error, "Error with file " + path), kSaveTitle};
 }
 
 }  // namespace lq

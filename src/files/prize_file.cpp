@@ -59,19 +59,25 @@ PrizeRecord ReadEntry(LineReader& lines) {
   return entry;
 }
 
-// Fills table slots 1..capacity until an entry with an empty prize or the end of the file.
+// Reads entries until one with an empty prize, the end of the file, or capacity entries.
 // Entries are whole lines, so the file cannot end inside one.
+std::vector<PrizeRecord> ReadTable(LineReader& lines, size_t capacity) {
+  std::vector<PrizeRecord> table;
+  while (!lines.AtEnd() && table.size() < capacity) {
+    PrizeRecord entry = ReadEntry(lines);
+    if (entry.Prize.empty()) break;
+    table.push_back(std::move(entry));
+  }
+  return table;
+}
+
 template <size_t N>
-void ReadTable(LineReader& lines, std::array<PrizeRecord, N>& table, int16_t& count,
-               int capacity) {
+void ApplyTable(const std::vector<PrizeRecord>& entries, std::array<PrizeRecord, N>& table,
+                int16_t& count) {
   count = 0;
-  while (!lines.AtEnd() && count < capacity) {
-    ++count;
-    table[static_cast<size_t>(count)] = ReadEntry(lines);
-    if (table[static_cast<size_t>(count)].Prize.empty()) {
-      --count;
-      return;
-    }
+  for (const PrizeRecord& entry : entries) {
+    if (static_cast<size_t>(count) + 1 >= N) break;
+    table[static_cast<size_t>(++count)] = entry;
   }
 }
 
@@ -96,25 +102,31 @@ std::string TableText(const std::array<PrizeRecord, N>& table, int count) {
 
 }  // namespace
 
-void LoadPrizeFile(GameState& state, Dialogs& dialogs) {
-  const std::string path = state.HostOptions.PrizeFile;
-  if (path.empty()) return;
+PrizeFileRead ReadPrizeFile(const std::string& path) {
+  PrizeFileRead read;
+  if (path.empty()) return read;
   std::string bytes;
   FileError error;
   if (!ReadWholeFile(path, bytes, error)) {
-    ShowMessage(dialogs, NumberFirstMessage(error, "Problem with Prize file.\r\n" + path),
-                "Problem with Prize File");
-    return;
+    read.Report = {error, NumberFirstMessage(error, "Problem with Prize file.\r\n" + path),
+                   "Problem with Prize File"};
+    return read;
   }
   LineReader lines(bytes);
   std::string line;
   while (lines.ReadLine(line)) {
     if (StartsWithNoCase(line, "[prizes")) {
-      ReadTable(lines, state.MasterPrizes, state.MasterPrizeCount, kMaxMasterPrizes);
+      read.Contents.Master = ReadTable(lines, kMaxMasterPrizes);
     } else if (StartsWithNoCase(line, "[game prizes")) {
-      ReadTable(lines, state.GamePrizes, state.GamePrizeCount, kMaxGamePrizes);
+      read.Contents.Game = ReadTable(lines, kMaxGamePrizes);
     }
   }
+  return read;
+}
+
+void ApplyPrizeFile(const PrizeFileContents& contents, GameState& state) {
+  if (contents.Master) ApplyTable(*contents.Master, state.MasterPrizes, state.MasterPrizeCount);
+  if (contents.Game) ApplyTable(*contents.Game, state.GamePrizes, state.GamePrizeCount);
 }
 
 std::string PrizeFileText(const GameState& state) {
@@ -122,17 +134,14 @@ std::string PrizeFileText(const GameState& state) {
          "[Game Prizes]\r\n" + TableText(state.GamePrizes, state.GamePrizeCount);
 }
 
-bool SavePrizeFile(const GameState& state, const std::string& path, bool fromSaveAs,
-                   Dialogs& dialogs) {
+FileReport SavePrizeFile(const GameState& state, const std::string& path, bool fromSaveAs) {
   FileError error;
-  if (WriteFileWhole(path, PrizeFileText(state), error)) return true;
-  if (error.Number != kErrFileNotFound) {
-    ShowMessage(dialogs,
-                DescriptionFirstMessage(
-                    error, (fromSaveAs ? "Error with file " : "Error with file: ") + path),
-                "Program Error");
-  }
-  return false;
+  if (WriteFileWhole(path, PrizeFileText(state), error)) return {};
+  if (error.Number == kErrFileNotFound) return {error, "", ""};
+  return {error,
+          DescriptionFirstMessage(error,
+                                  (fromSaveAs ? "Error with file " : "Error with file: ") + path),
+          "Program Error"};
 }
 
 std::vector<std::string> PrizeAnnouncementLines(const GameState& state) {

@@ -3,8 +3,6 @@
 
 #include <algorithm>
 
-#include "files/macro_file.h"
-#include "files/prize_file.h"
 #include "text/line_reader.h"
 #include "text/numbers.h"
 
@@ -54,8 +52,8 @@ bool ParseBoolean(const std::string& text, bool& value, int& errorNumber) {
 }
 
 // Applies one line of the section; false with errorNumber set when its value cannot be read.
-bool ApplyLine(const std::string& line, GameState& state, Dialogs& dialogs, int& errorNumber) {
-  HostOptionsRecord& options = state.HostOptions;
+bool ApplyLine(const std::string& line, SettingsRead& read, int& errorNumber) {
+  HostOptionsRecord& options = read.Options;
   for (const SettingsKey& key : kKeys) {
     std::string name = key.Key;
     if (!StartsWithNoCase(line, name)) continue;
@@ -68,22 +66,23 @@ bool ApplyLine(const std::string& line, GameState& state, Dialogs& dialogs, int&
         return ParseBoolean(value, options.*key.Flag, errorNumber);
       case Conversion::PrizePath:
         options.PrizeFile = value;
-        LoadPrizeFile(state, dialogs);
+        if (!value.empty()) read.Files.push_back({NamedFile::Kind::Prizes, value});
         return true;
       case Conversion::MacroPath:
         options.MacroFile = value;
-        LoadMacroFile(state, dialogs);
+        if (!value.empty()) read.Files.push_back({NamedFile::Kind::Macros, value});
         return true;
     }
   }
   return true;
 }
 
-SettingsResult Exit(Dialogs& dialogs, const FileError& error) {
-  ShowMessage(dialogs,
-              DescriptionFirstMessage(error, std::string("Error with file ") + kSettingsFileName),
-              "Program Exiting");
-  return SettingsResult::MustExit;
+SettingsRead Exit(SettingsRead read, const FileError& error) {
+  read.Result = SettingsResult::MustExit;
+  read.Report = {error,
+                 DescriptionFirstMessage(error, std::string("Error with file ") + kSettingsFileName),
+                 "Program Exiting"};
+  return read;
 }
 
 std::string BooleanWord(bool value) { return value ? "True" : "False"; }
@@ -92,33 +91,36 @@ int64_t Clamp16(int32_t value) { return std::clamp<int32_t>(value, -32768, 32767
 
 }  // namespace
 
-SettingsResult LoadSettings(GameState& state, const std::string& folder, Dialogs& dialogs) {
+SettingsRead ReadSettingsFile(const std::string& folder, const HostOptionsRecord& options) {
+  SettingsRead read;
+  read.Options = options;
   std::string bytes;
   FileError error;
   if (!ReadWholeFile(JoinPath(folder, kSettingsFileName), bytes, error)) {
-    if (error.Number == kErrFileNotFound) return SettingsResult::Missing;
-    return Exit(dialogs, error);
+    if (error.Number == kErrFileNotFound) return read;
+    return Exit(std::move(read), error);
   }
+  read.Result = SettingsResult::Loaded;
   LineReader lines(bytes);
   std::string line;
   while (lines.ReadLine(line)) {
     if (!StartsWithNoCase(line, "[settings]")) continue;
-    HostOptionsRecord& options = state.HostOptions;
-    options.Delay = 0;
-    options.Auto = 0;
-    options.Left = 0;
-    options.Top = 0;
-    options.OnTop = false;
-    options.PrizeFile.clear();
-    options.MacroFile.clear();
+    HostOptionsRecord& section = read.Options;
+    section.Delay = 0;
+    section.Auto = 0;
+    section.Left = 0;
+    section.Top = 0;
+    section.OnTop = false;
+    section.PrizeFile.clear();
+    section.MacroFile.clear();
     do {
-      if (lines.AtEnd()) return Exit(dialogs, MakeError(kErrInputPastEnd));
+      if (lines.AtEnd()) return Exit(std::move(read), MakeError(kErrInputPastEnd));
       lines.ReadLine(line);
       int errorNumber = 0;
-      if (!ApplyLine(line, state, dialogs, errorNumber)) return Exit(dialogs, MakeError(errorNumber));
+      if (!ApplyLine(line, read, errorNumber)) return Exit(std::move(read), MakeError(errorNumber));
     } while (!line.empty());
   }
-  return SettingsResult::Loaded;
+  return read;
 }
 
 std::string SettingsText(const HostOptionsRecord& options, int32_t leftTwips, int32_t topTwips) {
@@ -136,10 +138,12 @@ std::string SettingsText(const HostOptionsRecord& options, int32_t leftTwips, in
   return out;
 }
 
-bool SaveSettings(const GameState& state, const std::string& folder, int32_t leftTwips,
-                  int32_t topTwips, FileError& error) {
-  return WriteFileWhole(JoinPath(folder, kSettingsFileName),
-                        SettingsText(state.HostOptions, leftTwips, topTwips), error);
+FileReport SaveSettings(const GameState& state, const std::string& folder, int32_t leftTwips,
+                        int32_t topTwips) {
+  const std::string path = JoinPath(folder, kSettingsFileName);
+  FileError error;
+  if (WriteFileWhole(path, SettingsText(state.HostOptions, leftTwips, topTwips), error)) return {};
+  return {error, DescriptionFirstMessage(error, "Error with file " + path), "Program Error"};
 }
 
 }  // namespace lq

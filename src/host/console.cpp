@@ -4,6 +4,7 @@
 #include <random>
 
 #include "chatlink/chat_link.h"
+#include "files/macro_file.h"
 #include "files/prize_file.h"
 #include "files/settings_file.h"
 #include "host/banner.h"
@@ -20,6 +21,23 @@ std::tm LocalNow() { return platform::LocalTime(std::time(nullptr)); }
 constexpr Colour kYellow{255, 255, 0};
 
 const char* const kAutoCaptions[4] = {"Countdown", "Auto 30", "Auto 45", "Auto 60"};
+
+void Tell(Dialogs& dialogs, const FileReport& report) {
+  if (report.HasMessage()) ShowMessage(dialogs, report.Text, report.Title);
+}
+
+// Loads a prize or macro file a settings line names; what was read stays as its rules say.
+void LoadNamedFile(const NamedFile& file, GameState& state, Dialogs& dialogs) {
+  if (file.Of == NamedFile::Kind::Prizes) {
+    PrizeFileRead read = ReadPrizeFile(file.Path);
+    ApplyPrizeFile(read.Contents, state);
+    Tell(dialogs, read.Report);
+  } else {
+    MacroFileRead read = ReadMacroFile(file.Path);
+    ApplyMacroFile(read.Contents, state);
+    Tell(dialogs, read.Report);
+  }
+}
 
 }  // namespace
 
@@ -41,7 +59,14 @@ bool InitGameState(GameState& state, ChatLink& link, const std::string& folder, 
   }
   for (int i = 1; i <= kMaxPuzzles; ++i) state.GridSent[i] = false;
   link.Register();
-  return LoadSettings(state, folder, dialogs) != SettingsResult::MustExit;
+  SettingsRead settings = ReadSettingsFile(folder, state.HostOptions);
+  for (const NamedFile& file : settings.Files) LoadNamedFile(file, state, dialogs);
+  if (settings.Result == SettingsResult::MustExit) {
+    Tell(dialogs, settings.Report);
+    return false;
+  }
+  state.HostOptions = settings.Options;
+  return true;
 }
 
 Console::Console(GameState& state, ChatLink& link, EventLoop& loop, Dialogs& dialogs,
@@ -172,14 +197,10 @@ void Console::SetWindowPosition(int leftTwips, int topTwips) {
 }
 
 void Console::SaveSettingsNow() {
-  FileError error;
-  if (SaveSettings(state_, folder_, windowLeft_, windowTop_, error)) return;
-  if (settingsFailureTold_) return;
+  FileReport report = SaveSettings(state_, folder_, windowLeft_, windowTop_);
+  if (!report.Failed() || settingsFailureTold_) return;
   settingsFailureTold_ = true;  // a read-only folder fails every time: tell the host once
-  ShowMessage(dialogs_,
-              error.Description + "\r\n" + std::to_string(error.Number) + "\r\nError with file " +
-                  JoinPath(folder_, kSettingsFileName),
-              "Program Error");
+  Tell(dialogs_, report);
   TellHost("Settings not saved");
 }
 

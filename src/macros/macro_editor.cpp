@@ -145,7 +145,9 @@ void MacroEditor::OnOpenMenu() {
   WaitPointer = true;
   Refresh();
   state_.HostOptions.MacroFile = *path;
-  LoadMacroFile(state_, dialogs_);
+  MacroFileRead read = ReadMacroFile(*path);
+  ApplyMacroFile(read.Contents, state_);  // what was read before a failure stays
+  if (read.Report.HasMessage()) ShowMessage(dialogs_, read.Report.Text, read.Report.Title);
   MacrosChanged = false;
   ShowFirstMacro();
   WaitPointer = false;
@@ -154,9 +156,10 @@ void MacroEditor::OnOpenMenu() {
 
 bool MacroEditor::SaveTo(const std::string& path) {
   StoreBoxes();
-  bool saved = SaveMacroFile(state_, path, dialogs_);
-  if (saved) MacrosChanged = false;
-  return saved;
+  FileReport report = SaveMacroFile(state_, path);
+  if (report.HasMessage()) ShowMessage(dialogs_, report.Text, report.Title);
+  if (!report.Failed()) MacrosChanged = false;
+  return !report.Failed();
 }
 
 bool MacroEditor::OnSaveMenu() {

@@ -27,6 +27,14 @@ std::string SingleLine(std::string text) {
   return text;
 }
 
+// Tells a failed save and clears the change flag after a good one; true when saved.
+bool Saved(GameState& state, Dialogs& dialogs, const FileReport& report) {
+  if (report.HasMessage()) ShowMessage(dialogs, report.Text, report.Title);
+  if (report.Failed()) return false;
+  state.PrizesChanged = false;
+  return true;
+}
+
 std::string SetCaption(int filled) {
   if (filled >= kMaxGamePrizes) return "List is FULL";
   return "Set as " + PlaceOrdinal(filled + 1) + " Prize";
@@ -249,8 +257,7 @@ bool PrizeEditor::Save() {
   if (state_.HostOptions.PrizeFile.empty()) return SaveAs();
   WaitPointer = true;
   Refresh();
-  bool saved = SavePrizeFile(state_, state_.HostOptions.PrizeFile, false, dialogs_);
-  if (saved) state_.PrizesChanged = false;
+  bool saved = Saved(state_, dialogs_, SavePrizeFile(state_, state_.HostOptions.PrizeFile, false));
   WaitPointer = false;
   Refresh();
   return saved;
@@ -262,8 +269,7 @@ bool PrizeEditor::SaveAs() {
   WaitPointer = true;
   Refresh();
   state_.HostOptions.PrizeFile = *path;
-  bool saved = SavePrizeFile(state_, *path, true, dialogs_);
-  if (saved) state_.PrizesChanged = false;
+  bool saved = Saved(state_, dialogs_, SavePrizeFile(state_, *path, true));
   WaitPointer = false;
   Refresh();
   return saved;
@@ -296,7 +302,9 @@ void PrizeEditor::OnOpenMenu() {
   WaitPointer = true;
   Refresh();
   state_.HostOptions.PrizeFile = *path;
-  LoadPrizeFile(state_, dialogs_);
+  PrizeFileRead read = ReadPrizeFile(*path);
+  ApplyPrizeFile(read.Contents, state_);
+  if (read.Report.HasMessage()) ShowMessage(dialogs_, read.Report.Text, read.Report.Title);
   state_.PrizesChanged = false;
   txtPrize.Text.clear();
   txtDonor.Text.clear();

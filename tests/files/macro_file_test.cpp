@@ -5,20 +5,23 @@
 
 #include "files/macro_file.h"
 #include "model/game_state.h"
-#include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 
 namespace lq {
 namespace {
 
-using test::ScriptedDialogs;
 using test::TempFolder;
 
-// Writes the file into the folder and loads it into state; no message is expected.
+// Reads the file at path into state as the editors and the start do; returns its report.
+FileReport Load(const std::string& path, GameState& state) {
+  MacroFileRead read = ReadMacroFile(path);
+  ApplyMacroFile(read.Contents, state);
+  return read.Report;
+}
+
+// Writes the file into the folder and loads it into state; it must read without a failure.
 void LoadText(const TempFolder& folder, const std::string& bytes, GameState& state) {
-  state.HostOptions.MacroFile = folder.Write("macros.txt", bytes);
-  ScriptedDialogs dialogs;
-  LoadMacroFile(state, dialogs);
+  EXPECT_FALSE(Load(folder.Write("macros.txt", bytes), state).Failed());
 }
 
 TEST(MacroFile, WritesTheExactLayout) {
@@ -61,11 +64,9 @@ TEST(MacroFile, SaveThenLoadGivesBackWhatTheFormatCarries) {
 
   TempFolder folder;
   std::string path = folder.File("macros.txt");
-  ScriptedDialogs dialogs;
-  ASSERT_TRUE(SaveMacroFile(saved, path, dialogs));
+  ASSERT_FALSE(SaveMacroFile(saved, path).Failed());
   GameState loaded;
-  loaded.HostOptions.MacroFile = path;
-  LoadMacroFile(loaded, dialogs);
+  ASSERT_FALSE(Load(path, loaded).Failed());
   EXPECT_EQ(loaded.Subs, saved.Subs);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.number);
@@ -75,11 +76,10 @@ TEST(MacroFile, SaveThenLoadGivesBackWhatTheFormatCarries) {
   EXPECT_EQ(loaded.Macros[9].Name, "Macro 9");  // not set before the save
 
   // Further rounds add nothing.
-  ASSERT_TRUE(SaveMacroFile(loaded, path, dialogs));
+  ASSERT_FALSE(SaveMacroFile(loaded, path).Failed());
   std::string second = folder.Read("macros.txt");
   GameState again;
-  again.HostOptions.MacroFile = path;
-  LoadMacroFile(again, dialogs);
+  Load(path, again);
   EXPECT_EQ(MacroFileText(again), second);
 }
 
@@ -151,32 +151,25 @@ TEST(MacroFile, FailuresNameTheFileAndKeepWhatWasRead) {
     SCOPED_TRACE(c.name);
     TempFolder folder;
     GameState state;
-    state.HostOptions.MacroFile = folder.Write("m.txt", c.file);
-    ScriptedDialogs dialogs;
-    dialogs.ExpectMessage();
-    LoadMacroFile(state, dialogs);
-    ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(dialogs.shown[0].Text, "Error = " + std::to_string(c.number) + "\r\n" +
-                                         c.description + "\r\nProblem with Macro file.\r\n" +
-                                         state.HostOptions.MacroFile);
-    EXPECT_EQ(dialogs.shown[0].Title, "Problem with Macro File");
+    const std::string path = folder.Write("m.txt", c.file);
+    FileReport report = Load(path, state);
+    EXPECT_EQ(report.Error.Number, c.number);
+    EXPECT_EQ(report.Text, "Error = " + std::to_string(c.number) + "\r\n" + c.description +
+                               "\r\nProblem with Macro file.\r\n" + path);
+    EXPECT_EQ(report.Title, "Problem with Macro File");
     EXPECT_EQ(state.Macros[1].Name, "A");
     EXPECT_EQ(state.Macros[1].Text, "a\r\n");
   }
 
   TempFolder folder;
   GameState state;
-  state.HostOptions.MacroFile = folder.File("none.txt");
-  ScriptedDialogs dialogs;
-  dialogs.ExpectMessage();
-  LoadMacroFile(state, dialogs);
-  ASSERT_EQ(dialogs.shown.size(), 1u);
-  EXPECT_EQ(dialogs.shown[0].Text, "Error = 53\r\nFile not found\r\nProblem with Macro file.\r\n" +
-                                       folder.File("none.txt"));
+  FileReport missing = Load(folder.File("none.txt"), state);
+  EXPECT_EQ(missing.Text, "Error = 53\r\nFile not found\r\nProblem with Macro file.\r\n" +
+                              folder.File("none.txt"));
 
-  state.HostOptions.MacroFile.clear();
-  LoadMacroFile(state, dialogs);  // no path, no message
-  EXPECT_EQ(dialogs.shown.size(), 1u);
+  FileReport none = Load("", state);  // no path: nothing read, nothing to tell
+  EXPECT_FALSE(none.Failed());
+  EXPECT_FALSE(none.HasMessage());
 }
 
 TEST(MacroFile, JunkEndsCalmly) {
@@ -195,19 +188,15 @@ TEST(MacroFile, FailedSaveLeavesTheOldFile) {
   std::filesystem::create_directory(path + ".tmp~");  // the temporary file cannot be made
   GameState state;
   state.Macros[1] = {"New", "new"};
-  ScriptedDialogs dialogs;
-  dialogs.ExpectMessage();
-  EXPECT_FALSE(SaveMacroFile(state, path, dialogs));
+  FileReport report = SaveMacroFile(state, path);
+  EXPECT_TRUE(report.Failed());
   EXPECT_EQ(folder.Read("macros.txt"), "old contents");
-  ASSERT_EQ(dialogs.shown.size(), 1u);
-  EXPECT_EQ(dialogs.shown[0].Text, "Path/File access error\r\n75\r\nError with file " + path);
-  EXPECT_EQ(dialogs.shown[0].Title, "Program Error");
+  EXPECT_EQ(report.Text, "Path/File access error\r\n75\r\nError with file " + path);
+  EXPECT_EQ(report.Title, "Program Error");
 
   // A folder that does not exist is "Path not found", which the host is told of.
-  dialogs.ExpectMessage();
-  EXPECT_FALSE(SaveMacroFile(state, folder.File("gone/macros.txt"), dialogs));
-  ASSERT_EQ(dialogs.shown.size(), 2u);
-  EXPECT_EQ(dialogs.shown[1].Text, "Path not found\r\n76\r\nError with file " + folder.File("gone/macros.txt"));
+  EXPECT_EQ(SaveMacroFile(state, folder.File("gone/macros.txt")).Text,
+            "Path not found\r\n76\r\nError with file " + folder.File("gone/macros.txt"));
 }
 
 }  // namespace

@@ -5,13 +5,11 @@
 
 #include "files/prize_file.h"
 #include "model/game_state.h"
-#include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 
 namespace lq {
 namespace {
 
-using test::ScriptedDialogs;
 using test::TempFolder;
 
 // A table as prize and donor pairs, so that tables compare and print.
@@ -42,10 +40,15 @@ void SetGame(GameState& state, const Table& table) {
   state.GamePrizeCount = static_cast<int16_t>(table.size());
 }
 
+// Reads the file at path into state as the editor and the start do; returns its report.
+FileReport Load(const std::string& path, GameState& state) {
+  PrizeFileRead read = ReadPrizeFile(path);
+  ApplyPrizeFile(read.Contents, state);
+  return read.Report;
+}
+
 void LoadText(const TempFolder& folder, const std::string& bytes, GameState& state) {
-  state.HostOptions.PrizeFile = folder.Write("prizes.txt", bytes);
-  ScriptedDialogs dialogs;
-  LoadPrizeFile(state, dialogs);
+  EXPECT_FALSE(Load(folder.Write("prizes.txt", bytes), state).Failed());
 }
 
 TEST(PrizeFile, WritesTheExactLayout) {
@@ -84,11 +87,9 @@ TEST(PrizeFile, SaveThenLoadGivesBackBothTables) {
     SCOPED_TRACE(c.name);
     TempFolder folder;
     std::string path = folder.File("prizes.txt");
-    ScriptedDialogs dialogs;
-    ASSERT_TRUE(SavePrizeFile(c.state, path, false, dialogs));
+    ASSERT_FALSE(SavePrizeFile(c.state, path, false).Failed());
     GameState loaded;
-    loaded.HostOptions.PrizeFile = path;
-    LoadPrizeFile(loaded, dialogs);
+    ASSERT_FALSE(Load(path, loaded).Failed());
     EXPECT_EQ(MasterTable(loaded), c.master);
     EXPECT_EQ(GameTable(loaded), c.places);
   }
@@ -145,20 +146,17 @@ TEST(PrizeFile, JunkEndsCalmly) {
 TEST(PrizeFile, MissingFileIsReported) {
   TempFolder folder;
   GameState state;
-  state.HostOptions.PrizeFile = folder.File("gone.txt");
-  ScriptedDialogs dialogs;
-  dialogs.ExpectMessage();
-  LoadPrizeFile(state, dialogs);
-  ASSERT_EQ(dialogs.shown.size(), 1u);
-  EXPECT_EQ(dialogs.shown[0].Text, "Error = 53\r\nFile not found\r\nProblem with Prize file.\r\n" +
-                                       folder.File("gone.txt"));
-  EXPECT_EQ(dialogs.shown[0].Title, "Problem with Prize File");
-  EXPECT_EQ(state.MasterPrizeCount, 0);
-  EXPECT_EQ(state.GamePrizeCount, 0);
+  SetMaster(state, {{"Old master", "M"}});
+  FileReport report = Load(folder.File("gone.txt"), state);
+  EXPECT_EQ(report.Error.Number, 53);
+  EXPECT_EQ(report.Text, "Error = 53\r\nFile not found\r\nProblem with Prize file.\r\n" +
+                             folder.File("gone.txt"));
+  EXPECT_EQ(report.Title, "Problem with Prize File");
+  EXPECT_EQ(MasterTable(state), (Table{{"Old master", "M"}}));  // nothing was read, nothing changes
 
-  state.HostOptions.PrizeFile.clear();
-  LoadPrizeFile(state, dialogs);  // no path, no message
-  EXPECT_EQ(dialogs.shown.size(), 1u);
+  FileReport none = Load("", state);  // no path: nothing read, nothing to tell
+  EXPECT_FALSE(none.Failed());
+  EXPECT_FALSE(none.HasMessage());
 }
 
 TEST(PrizeFile, FailedSaveKeepsTheOldFileAndNamesIt) {
@@ -171,19 +169,16 @@ TEST(PrizeFile, FailedSaveKeepsTheOldFileAndNamesIt) {
       {false, "Error with file: "}, {true, "Error with file "}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fixedLine);
-    ScriptedDialogs dialogs;
-    dialogs.ExpectMessage();
-    EXPECT_FALSE(SavePrizeFile(state, path, c.fromSaveAs, dialogs));
-    ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(dialogs.shown[0].Text, "Path/File access error\r\n75\r\n" + std::string(c.fixedLine) + path);
-    EXPECT_EQ(dialogs.shown[0].Title, "Program Error");
+    FileReport report = SavePrizeFile(state, path, c.fromSaveAs);
+    EXPECT_TRUE(report.Failed());
+    EXPECT_EQ(report.Text, "Path/File access error\r\n75\r\n" + std::string(c.fixedLine) + path);
+    EXPECT_EQ(report.Title, "Program Error");
   }
   EXPECT_EQ(folder.Read("prizes.txt"), "old contents");
 
-  ScriptedDialogs told;  // a missing folder is "Path not found", which the host is told of
-  told.ExpectMessage();
-  EXPECT_FALSE(SavePrizeFile(state, folder.File("gone/prizes.txt"), false, told));
-  EXPECT_EQ(told.shown[0].Text, "Path not found\r\n76\r\nError with file: " + folder.File("gone/prizes.txt"));
+  // A missing folder is "Path not found", which the host is told of.
+  EXPECT_EQ(SavePrizeFile(state, folder.File("gone/prizes.txt"), false).Text,
+            "Path not found\r\n76\r\nError with file: " + folder.File("gone/prizes.txt"));
 }
 
 TEST(PrizeFile, AnnouncementNamesEachPlace) {

@@ -3,13 +3,11 @@
 
 #include "files/settings_file.h"
 #include "model/game_state.h"
-#include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 
 namespace lq {
 namespace {
 
-using test::ScriptedDialogs;
 using test::TempFolder;
 
 // Options that differ from every value the cases set, so that a reset or a kept value shows.
@@ -74,11 +72,10 @@ TEST(SettingsFile, ReadsKeysByTheirFirstCharacters) {
     SCOPED_TRACE(c.name);
     TempFolder folder;
     folder.Write(kSettingsFileName, c.file);
-    GameState state;
-    state.HostOptions = Before();
-    ScriptedDialogs dialogs;
-    EXPECT_EQ(LoadSettings(state, folder.Path(), dialogs), SettingsResult::Loaded);
-    EXPECT_TRUE(SameOptions(state.HostOptions, c.expected));
+    SettingsRead read = ReadSettingsFile(folder.Path(), Before());
+    EXPECT_EQ(read.Result, SettingsResult::Loaded);
+    EXPECT_TRUE(SameOptions(read.Options, c.expected));
+    EXPECT_FALSE(read.Report.Failed());
   }
 }
 
@@ -96,22 +93,19 @@ TEST(SettingsFile, UnreadableValuesEndTheProgram) {
     SCOPED_TRACE(c.name);
     TempFolder folder;
     folder.Write(kSettingsFileName, c.file);
-    GameState state;
-    ScriptedDialogs dialogs;
-    dialogs.ExpectMessage();
-    EXPECT_EQ(LoadSettings(state, folder.Path(), dialogs), SettingsResult::MustExit);
-    ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(dialogs.shown[0].Text, std::string(c.message) + "\r\nError with file vurodozuza.ini");
-    EXPECT_EQ(dialogs.shown[0].Title, "Program Exiting");
+    SettingsRead read = ReadSettingsFile(folder.Path(), HostOptionsRecord{});
+    EXPECT_EQ(read.Result, SettingsResult::MustExit);
+    EXPECT_EQ(read.Report.Text, std::string(c.message) + "\r\nError with file vurodozuza.ini");
+    EXPECT_EQ(read.Report.Title, "Program Exiting");
   }
 }
 
 TEST(SettingsFile, MissingFileKeepsTheDefaults) {
   TempFolder folder;
-  GameState state;
-  ScriptedDialogs dialogs;
-  EXPECT_EQ(LoadSettings(state, folder.Path(), dialogs), SettingsResult::Missing);
-  EXPECT_TRUE(SameOptions(state.HostOptions, HostOptionsRecord{}));
+  SettingsRead read = ReadSettingsFile(folder.Path(), Before());
+  EXPECT_EQ(read.Result, SettingsResult::Missing);
+  EXPECT_TRUE(SameOptions(read.Options, Before()));
+  EXPECT_FALSE(read.Report.HasMessage());
 }
 
 TEST(SettingsFile, WritesElevenLinesAndReadsThemBack) {
@@ -133,47 +127,47 @@ TEST(SettingsFile, WritesElevenLinesAndReadsThemBack) {
     TempFolder folder;
     GameState saved;
     saved.HostOptions = options;
-    saved.HostOptions.PrizeFile = folder.Write("prizes.txt  ", "[Prizes]\r\n\"Hat\",\"Bo\"\r\n");
-    saved.HostOptions.MacroFile = folder.Write("macros.txt", "[Substitutions]\r\n%sub1%=one\r\n\r\n");
-    FileError error;
-    ASSERT_TRUE(SaveSettings(saved, folder.Path(), e.left, e.top, error));
+    saved.HostOptions.PrizeFile = folder.File("prizes.txt  ");
+    saved.HostOptions.MacroFile = folder.File("macros.txt");
+    ASSERT_FALSE(SaveSettings(saved, folder.Path(), e.left, e.top).Failed());
 
-    GameState loaded;
-    ScriptedDialogs dialogs;
-    ASSERT_EQ(LoadSettings(loaded, folder.Path(), dialogs), SettingsResult::Loaded);
+    SettingsRead read = ReadSettingsFile(folder.Path(), HostOptionsRecord{});
+    ASSERT_EQ(read.Result, SettingsResult::Loaded);
     HostOptionsRecord expected = saved.HostOptions;
     expected.Left = e.storedLeft;
     expected.Top = e.storedTop;
-    EXPECT_TRUE(SameOptions(loaded.HostOptions, expected));
-    EXPECT_EQ(loaded.MasterPrizeCount, 1);
-    EXPECT_EQ(loaded.Subs[1], "one");
+    EXPECT_TRUE(SameOptions(read.Options, expected));
+    ASSERT_EQ(read.Files.size(), 2u);
+    EXPECT_EQ(read.Files[0].Path, saved.HostOptions.PrizeFile);
+    EXPECT_EQ(read.Files[1].Path, saved.HostOptions.MacroFile);
   }
 }
 
-TEST(SettingsFile, LoadsPrizeAndMacroFilesInTheOrderOfTheLines) {
+TEST(SettingsFile, NamesThePrizeAndMacroFilesInTheOrderOfTheLines) {
   TempFolder folder;
-  // Both named files are missing, so each loader reports, in the order of the lines; an empty
-  // PrizeFile line loads nothing.
-  folder.Write(kSettingsFileName, "[Settings]\r\nMacroFile=" + folder.File("m.txt") +
-                                      "\r\nPrizeFile=\r\nPrizeFile=" + folder.File("p.txt") +
-                                      "\r\nDelay=1\r\n\r\n");
-  GameState state;
-  ScriptedDialogs dialogs;
-  dialogs.ExpectMessage();
-  dialogs.ExpectMessage();
-  EXPECT_EQ(LoadSettings(state, folder.Path(), dialogs), SettingsResult::Loaded);
-  ASSERT_EQ(dialogs.shown.size(), 2u);
-  EXPECT_EQ(dialogs.shown[0].Title, "Problem with Macro File");
-  EXPECT_EQ(dialogs.shown[1].Title, "Problem with Prize File");
-  EXPECT_EQ(state.HostOptions.Delay, 1);  // reading went on after the reports
+  // An empty PrizeFile line names nothing; a failure later keeps the files named before it, whose
+  // loading the host sees before the failure.
+  folder.Write(kSettingsFileName,
+               "[Settings]\r\nMacroFile=m.txt\r\nPrizeFile=\r\nPrizeFile=p.txt\r\nDelay=1\r\n\r\n"
+               "[Settings]\r\nPrizeFile=q.txt\r\nDelay=x\r\nMacroFile=n.txt\r\n\r\n");
+  SettingsRead read = ReadSettingsFile(folder.Path(), HostOptionsRecord{});
+  EXPECT_EQ(read.Result, SettingsResult::MustExit);
+  ASSERT_EQ(read.Files.size(), 3u);
+  EXPECT_EQ(read.Files[0].Of, NamedFile::Kind::Macros);
+  EXPECT_EQ(read.Files[0].Path, "m.txt");
+  EXPECT_EQ(read.Files[1].Of, NamedFile::Kind::Prizes);
+  EXPECT_EQ(read.Files[1].Path, "p.txt");
+  EXPECT_EQ(read.Files[2].Path, "q.txt");
 }
 
 TEST(SettingsFile, FailedSaveIsReported) {
   TempFolder folder;
   GameState state;
-  FileError error;
-  EXPECT_FALSE(SaveSettings(state, folder.File("gone"), 0, 0, error));
-  EXPECT_EQ(error.Number, 76);  // "Path not found"
+  FileReport report = SaveSettings(state, folder.File("gone"), 0, 0);
+  EXPECT_EQ(report.Error.Number, 76);
+  EXPECT_EQ(report.Text, "Path not found\r\n76\r\nError with file " +
+                             JoinPath(folder.File("gone"), kSettingsFileName));
+  EXPECT_EQ(report.Title, "Program Error");
 }
 
 }  // namespace

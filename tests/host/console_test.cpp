@@ -454,6 +454,36 @@ TEST_F(ConsoleFixture, SettingsThatCannotBeReadEndTheProgramWithoutWriting) {
   EXPECT_EQ(folder.Read("vurodozuza.ini"), "[Settings]\r\nDelay= x\r\n\r\n");
 }
 
+TEST_F(ConsoleFixture, LoadReadsTheFilesTheSettingsNameAndTellsEachFailureInTheOrderOfTheLines) {
+  const std::string prizes = folder.Write("p.txt", "[Game Prizes]\r\n\"Cup\",\"Ann\"\r\n");
+  const std::string macros = folder.Write("m.txt", "[Macro 1]\r\nHi\r\nhello\r\n");  // ends early
+  folder.Write("vurodozuza.ini", "[Settings]\r\nMacroFile=" + macros + "\r\nPrizeFile=" +
+                                     folder.File("gone.txt") + "\r\nPrizeFile=" + prizes +
+                                     "\r\nDelay= 2 \r\n\r\n");
+  dialogs.ExpectMessage();
+  dialogs.ExpectMessage();
+  OpenConsole();
+  ASSERT_EQ(dialogs.shown.size(), 2u);
+  EXPECT_EQ(dialogs.shown[0].Title, "Problem with Macro File");
+  EXPECT_EQ(dialogs.shown[1].Title, "Problem with Prize File");
+  EXPECT_EQ(state.Macros[1].Name, "Hi");  // what was read before the failure stays
+  EXPECT_EQ(state.GamePrizeCount, 1);
+  EXPECT_EQ(state.HostOptions.PrizeFile, prizes);
+  EXPECT_EQ(state.HostOptions.Delay, 2);
+
+  // Files named before a failure of the settings are read and told of before it.
+  folder.Write("vurodozuza.ini", "[Settings]\r\nPrizeFile=" + folder.File("gone.txt") +
+                                     "\r\nDelay= x\r\n\r\n");
+  GameState again;
+  Console second{again, link, clock, dialogs, folder.Path()};
+  dialogs.ExpectMessage();
+  dialogs.ExpectMessage();
+  EXPECT_EQ(second.Load(false, 0), Console::LoadOutcome::Exit);
+  ASSERT_EQ(dialogs.shown.size(), 4u);
+  EXPECT_EQ(dialogs.shown[2].Title, "Problem with Prize File");
+  EXPECT_EQ(dialogs.shown[3].Title, "Program Exiting");
+}
+
 TEST_F(ConsoleFixture, MacroButtonsSayTheirLinesWithCodesReplaced) {
   OpenConsole();
   state.Macros[4] = {"Welcome", "Hi from %HOST%!\r\n%prizes% dropped\r\n%sub1%\r\nround %round%\r\n\r\nnever\r\n"};

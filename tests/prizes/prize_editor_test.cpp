@@ -165,8 +165,7 @@ TEST_F(PrizeEditorMaster, RemoveTakesTheSelectedPrizeOutOfTheMiddle) {
   state.HostOptions.PrizeFile = folder.File("p.txt");
   editor.OnSaveMenu();
   GameState reread;
-  reread.HostOptions.PrizeFile = state.HostOptions.PrizeFile;
-  LoadPrizeFile(reread, dialogs);
+  ApplyPrizeFile(ReadPrizeFile(state.HostOptions.PrizeFile).Contents, reread);
   ASSERT_EQ(reread.MasterPrizeCount, 3);
   EXPECT_EQ(reread.MasterPrizes[1].Prize, "Amber");
 }
@@ -448,8 +447,7 @@ TEST_F(PrizeEditorTMA, ReadsItemLinesOfOddChatText) {
   SetMaster({{"Caf\xE9 \"Gold\", big", "Mira"}});
   editor.OnSaveMenu();
   GameState reread;
-  reread.HostOptions.PrizeFile = state.HostOptions.PrizeFile;
-  LoadPrizeFile(reread, dialogs);
+  ApplyPrizeFile(ReadPrizeFile(state.HostOptions.PrizeFile).Contents, reread);
   EXPECT_EQ(reread.MasterPrizes[1].Prize, "Caf\xE9 \"Gold\", big");
 }
 
