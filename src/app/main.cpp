@@ -6,6 +6,7 @@
 
 #include "chatlink/chat_link.h"
 #include "chatlink/library_client.h"
+#include "host/chat_client_choice.h"
 #include "qt/qt_event_loop.h"
 #include "qt/puzzle_editor_window.h"
 #include "host/console.h"
@@ -34,51 +35,28 @@ int main(int argc, char** argv) {
 
   lq::LibraryClient library;
   lq::PracticeRoom room(loop);
-  lq::ChatClient* client = &room;
-  int linkResult = 0;
-  bool practice = true;
-  if (!instance.AnotherCopyRunning()) {
-    std::string detail;
-    switch (library.Load(folder, detail)) {
-      case lq::LibraryClient::LoadResult::Loaded:
-        client = &library;
-        practice = false;
-        break;
-      case lq::LibraryClient::LoadResult::Broken:
-        linkResult = lq::kDdeInitError;  // there but unusable: the link cannot be opened
-        practice = false;
-        break;
-      case lq::LibraryClient::LoadResult::NotThere:
-        break;
-    }
-  }
+  const lq::ChatClientChoice chatClient(library, room, folder, instance.AnotherCopyRunning());
 
-  lq::ChatLink link(*client, loop, exe);
+  lq::ChatLink link(chatClient.Client(), loop, exe);
   lq::GameState state;
   lq::Console console(state, link, loop, dialogs, folder);
   lq::MainWindow window(console);
   dialogs.SetParent(&window);
 
-  // Each editor window hides the main window while it is open; closing the macro, substitution
-  // or prize editor also saves the settings.
-  console.EditorRequested = [&](const std::string& which) {
-    auto closed = [&console](bool saveSettings) {
-      return [&console, saveSettings] { console.OnEditorClosed(saveSettings); };
-    };
-    if (which == "macro") {
-      lq::OpenMacroEditor(state, dialogs, closed(true));
-    } else if (which == "subs") {
-      lq::OpenSubsEditor(state, dialogs, closed(true));
-    } else if (which == "prizes") {
-      lq::OpenPrizeEditor(state, dialogs, link, closed(true));
-    } else {
-      // From the start of the game on, Edit Game reads "Show Solution".
-      bool solutionView = state.Mode == lq::GameMode::Playing || state.Mode == lq::GameMode::Raffle;
-      lq::OpenPuzzleEditor(state, dialogs, link, loop, solutionView, closed(false));
+  // The editor windows the Edit menu asks for; each one tells the presenter when it has closed.
+  console.EditorRequested = [&](const lq::EditorRequest& request) {
+    auto closed = [&console, which = request.Which] { console.OnEditorClosed(which); };
+    switch (request.Which) {
+      case lq::EditorWindow::Game:
+        lq::OpenPuzzleEditor(state, dialogs, link, loop, request.SolutionView, closed);
+        break;
+      case lq::EditorWindow::Macro: lq::OpenMacroEditor(state, dialogs, closed); break;
+      case lq::EditorWindow::Subs: lq::OpenSubsEditor(state, dialogs, closed); break;
+      case lq::EditorWindow::Prizes: lq::OpenPrizeEditor(state, dialogs, link, closed); break;
     }
   };
 
-  if (!instance.AnotherCopyRunning() && linkResult == 0) linkResult = link.Open();
+  const int linkResult = chatClient.OpenLink(link);
   if (console.Load(instance.AnotherCopyRunning(), linkResult) == lq::Console::LoadOutcome::Exit) {
     return 0;
   }
@@ -89,7 +67,7 @@ int main(int argc, char** argv) {
   window.Sync();
 
   std::unique_ptr<lq::PracticeWindow> practiceWindow;
-  if (practice) {
+  if (chatClient.Practice()) {
     practiceWindow = std::make_unique<lq::PracticeWindow>(room);
     practiceWindow->move(window.frameGeometry().right() + 12, window.y());
     practiceWindow->show();

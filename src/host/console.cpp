@@ -324,20 +324,21 @@ void Console::OnAboutOk() {
   Refresh();
 }
 
-void Console::OnEditMenu(const std::string& which) {
+void Console::OnEditMenu(EditorWindow which) {
   if (!EditorRequested) {
     NotInThisVersion("The editor");
     return;
   }
   Visible = false;
   Refresh();
-  EditorRequested(which);
+  const bool started = state_.Mode == GameMode::Playing || state_.Mode == GameMode::Raffle;
+  EditorRequested({which, which == EditorWindow::Game && started});
 }
 
-void Console::OnEditorClosed(bool saveSettings) {
+void Console::OnEditorClosed(EditorWindow which) {
   Visible = true;
   Refresh();
-  if (saveSettings) SaveSettingsNow();
+  if (which != EditorWindow::Game) SaveSettingsNow();
 }
 
 void Console::OnExitMenu() {

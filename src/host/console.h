@@ -32,6 +32,16 @@ struct AboutBox {
   Button cmdOK{"OK"};
 };
 
+// The editor windows of the Edit menu.
+enum class EditorWindow { Game, Macro, Subs, Prizes };
+
+// An editor window to open; the puzzle editor opens in its solution view once the game has
+// started, when Edit Game reads "Show Solution".
+struct EditorRequest {
+  EditorWindow Which = EditorWindow::Game;
+  bool SolutionView = false;
+};
+
 class Console {
  public:
   // What the program does after the window's load.
@@ -85,10 +95,10 @@ class Console {
   void OnTieBreakerMenu(int value);
   void OnScoringMenu(bool topFiveOnly);
   void OnStayOnTopMenu();
-  void OnEditMenu(const std::string& which);
+  void OnEditMenu(EditorWindow which);
   // An editor window has closed: the main window shows again; the macro, substitution and
   // prize editors also save the settings, so a newly chosen file is loaded at the next start.
-  void OnEditorClosed(bool saveSettings);
+  void OnEditorClosed(EditorWindow which);
   void Timer2Tick();
 
   // --- Operations named by the game.
@@ -135,8 +145,8 @@ class Console {
   std::function<void()> Changed;
   // The window closes itself (File > Exit, or the program ends).
   std::function<void()> CloseRequested;
-  // An editor window is to be opened ("game", "macro", "subs", "prizes"); the main window hides.
-  std::function<void(const std::string&)> EditorRequested;
+  // An editor window is to be opened; the main window hides.
+  std::function<void(const EditorRequest&)> EditorRequested;
 
  private:
   void InitControls();

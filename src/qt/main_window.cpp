@@ -157,12 +157,12 @@ void MainWindow::CreateMenus() {
   connect(AddAction(file_, c.mnuExit, "mnuExit"), &QAction::triggered, this, [this] { console_.OnExitMenu(); });
 
   edit_ = menuBar()->addMenu(ToQt(c.mnuEdit.Caption));
-  connect(AddAction(edit_, c.mnuEditGame, "mnuEditGame"), &QAction::triggered, this, [this] { console_.OnEditMenu("game"); });
+  connect(AddAction(edit_, c.mnuEditGame, "mnuEditGame"), &QAction::triggered, this, [this] { console_.OnEditMenu(EditorWindow::Game); });
   edit_->addSeparator();
-  connect(AddAction(edit_, c.mnuEditMacro, "mnuEditMacro"), &QAction::triggered, this, [this] { console_.OnEditMenu("macro"); });
-  connect(AddAction(edit_, c.mnuEditSubs, "mnuEditSubs"), &QAction::triggered, this, [this] { console_.OnEditMenu("subs"); });
+  connect(AddAction(edit_, c.mnuEditMacro, "mnuEditMacro"), &QAction::triggered, this, [this] { console_.OnEditMenu(EditorWindow::Macro); });
+  connect(AddAction(edit_, c.mnuEditSubs, "mnuEditSubs"), &QAction::triggered, this, [this] { console_.OnEditMenu(EditorWindow::Subs); });
   edit_->addSeparator();
-  connect(AddAction(edit_, c.mnuEditPrizes, "mnuEditPrizes"), &QAction::triggered, this, [this] { console_.OnEditMenu("prizes"); });
+  connect(AddAction(edit_, c.mnuEditPrizes, "mnuEditPrizes"), &QAction::triggered, this, [this] { console_.OnEditMenu(EditorWindow::Prizes); });
 
   options_ = menuBar()->addMenu(ToQt(c.mnuOptions.Caption));
   // A submenu of radio items: one click handler per item, with the item's index.

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <vector>
+
 #include "host/banner.h"
 #include "support/game_fixture.h"
 
@@ -86,6 +89,42 @@ TEST_F(ConsoleFixture, HandlersAskForTheFocusOnCommand2OnceEach) {
   EXPECT_EQ(console.Focus().Serial, seen);
   console.OnSearchClick();
   EXPECT_EQ(console.Focus().Serial, seen + 1);
+}
+
+// Edit Game opens the solution view from the start of the game on; every editor hides the main
+// window, and closing one shows it again, saving the settings after all but the puzzle editor.
+TEST_F(ConsoleFixture, EditMenuOpensEditorsAndTheirCloseSavesTheSettings) {
+  OpenConsole();
+  std::vector<EditorRequest> requests;
+  console.EditorRequested = [&](const EditorRequest& request) { requests.push_back(request); };
+  struct Case {
+    EditorWindow which;
+    bool savesSettings;
+  } cases[] = {{EditorWindow::Game, false}, {EditorWindow::Macro, true}, {EditorWindow::Subs, true},
+               {EditorWindow::Prizes, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.which));
+    std::filesystem::remove(folder.File("vurodozuza.ini"));
+    console.OnEditMenu(c.which);
+    EXPECT_FALSE(console.Visible);
+    ASSERT_FALSE(requests.empty());
+    EXPECT_EQ(requests.back().Which, c.which);
+    EXPECT_FALSE(requests.back().SolutionView);
+    console.OnEditorClosed(c.which);
+    EXPECT_TRUE(console.Visible);
+    EXPECT_EQ(folder.Exists("vurodozuza.ini"), c.savesSettings);
+  }
+  LoadGame(2);
+  console.OnEditMenu(EditorWindow::Game);
+  EXPECT_FALSE(requests.back().SolutionView);  // loaded, not started
+  StartGame();
+  for (GameMode mode : {GameMode::Playing, GameMode::Raffle}) {
+    state.Mode = mode;
+    console.OnEditMenu(EditorWindow::Game);
+    EXPECT_TRUE(requests.back().SolutionView);
+    console.OnEditMenu(EditorWindow::Prizes);
+    EXPECT_FALSE(requests.back().SolutionView);
+  }
 }
 
 TEST_F(ConsoleFixture, BusyLockIsCountedSoAnInnerHandlerKeepsTheOuterLock) {
@@ -532,7 +571,7 @@ namespace {
 TEST_F(ConsoleFixture, CommandsOfLaterVersionsSaySoInsteadOfDoingNothing) {
   OpenConsole();
   dialogs.ExpectMessage();
-  console.OnEditMenu("macro");
+  console.OnEditMenu(EditorWindow::Macro);
   EXPECT_EQ(dialogs.shown.back().Text, "The editor is not available in this version of Lexi Quarry.");
   EXPECT_TRUE(dialogs.AllAnswered());
 }
