@@ -83,8 +83,6 @@ bool DeleteFileIfThere(const std::string& path, FileError& error) {
   return !error.Failed();
 }
 
-bool FileExists(const std::string& path) { return platform::IsFile(path); }
-
 std::string JoinPath(const std::string& folder, const std::string& name) {
   return platform::JoinPath(folder, name);
 }

@@ -15,7 +15,6 @@ struct FileError {
 inline constexpr int kErrFileNotFound = 53;
 inline constexpr int kErrInputPastEnd = 62;
 inline constexpr int kErrTypeMismatch = 13;
-inline constexpr int kErrOverflow = 6;
 inline constexpr int kErrInvalidCall = 5;
 inline constexpr int kErrSubscript = 9;
 
@@ -42,8 +41,6 @@ bool AppendToFile(const std::string& path, const std::string& bytes, FileError& 
 
 // Deletes the file; a missing file is no failure.
 bool DeleteFileIfThere(const std::string& path, FileError& error);
-
-bool FileExists(const std::string& path);
 
 // Joins the program's folder and a file name with the platform's separator.
 std::string JoinPath(const std::string& folder, const std::string& name);
