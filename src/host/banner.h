@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "chatlink/chat_dialect.h"
 #include "host/version.h"
 
 namespace lq {
@@ -11,7 +12,7 @@ inline constexpr const char* kProgramVersion = LQ_VERSION;
 inline constexpr const char* kOwnershipNotice = "(c) Zentak";
 inline constexpr const char* kDefaultContactAddress = "host@zentak.example";
 
-inline constexpr const char* kBannerLine1 = "---   Lexi Quarry by Zentak   ---";
+// kBannerLine1 is the chat dialect's: the program looks for it in the chat text again.
 inline constexpr const char* kBannerLine2 = "---   Lexi Quarry Version " LQ_VERSION " (c) Zentak   ---";
 
 // The recovery banner: the same lines with one more dash at each end.

@@ -1,7 +1,6 @@
 // Console's game flow: loading a game, Start with its banner, Search, Word, the countdown and the
 // close of a puzzle, collection, score announcements and removing a player.
-#include <string_view>
-
+#include "chatlink/chat_dialect.h"
 #include "files/game_file.h"
 #include "host/answer_collection.h"
 #include "host/banner.h"
@@ -17,7 +16,6 @@ constexpr const char* kClosingLines[] = {
     "******   CLOSING   ******", "*********   5   *********", "********   4   ********",
     "*******   3   *******",     "******   2   ******",       "*****   1   *****",
     "*************",             "*  CLOSED  *",              "*************"};
-constexpr const char* kHostEchoMark = ": ---   Lexi Quarry";
 constexpr int kNameFetchAttempts = 10;
 constexpr int kAutoSeconds[4] = {0, 30, 45, 60};
 
@@ -146,16 +144,12 @@ void Console::DetectHostName() {
   for (int attempt = 0; attempt < kNameFetchAttempts; ++attempt) {
     if (attempt > 0) link_.Pause(1);  // give the echo time to arrive
     if (!link_.FetchChatText()) return;
-    std::string_view text = link_.ChatText();
-    size_t at = text.rfind(kBannerLine1);
-    if (at == std::string_view::npos) continue;
-    std::string_view kept = text.substr(at >= 40 ? at - 40 : 0);
-    size_t colon = kept.find(kHostEchoMark);
-    if (colon == std::string_view::npos) return;  // echoed in another form: stays "Unknown"
-    size_t begin = colon;
-    while (begin > 0 && static_cast<unsigned char>(kept[begin - 1]) >= 32) --begin;
-    state_.HostName = std::string(kept.substr(begin, colon - begin));
-    return;
+    std::string speaker;
+    switch (FindBannerEcho(link_.ChatText(), speaker)) {
+      case EchoSearch::NotYet: continue;
+      case EchoSearch::OtherForm: return;  // stays "Unknown"
+      case EchoSearch::Found: state_.HostName = speaker; return;
+    }
   }
 }
 
@@ -173,12 +167,11 @@ void Console::OnSearchClick() {
   BeginBusy();
   for (Button* b : {&cmdLQ, &cmdWord, &cmdScores, &cmdFinish, &cmdDelete, &cmdGet}) b->Enabled = false;
   mnuEditGame.Enabled = false;
-  std::string counted = std::to_string(n) + " of " + std::to_string(state_.PlayablePuzzles()) + " ***";
   std::string first;
   if (state_.GridSent[n]) {
-    first = "*** Repeat of Game " + counted;
+    first = RepeatAnnouncement(n, state_.PlayablePuzzles());
   } else {
-    first = "*** Get Ready for Game " + counted;
+    first = GridAnnouncement(n, state_.PlayablePuzzles());
     state_.GridSent[n] = true;
     cmdLQ.Caption = "Repeat LQ";
     cmdStart.Enabled = false;

@@ -2,6 +2,8 @@
 // chat text later from the event loop, the host's lines echoed under the host's avatar name.
 #include "practice/practice_room.h"
 
+#include "chatlink/chat_dialect.h"
+
 namespace lq {
 
 PracticeRoom::PracticeRoom(EventLoop& loop, size_t maxTextBytes) : loop_(loop), maxTextBytes_(maxTextBytes) {}
@@ -29,6 +31,10 @@ void PracticeRoom::GiveStatus() {
   if (sink_) sink_->StatusCallback(status);
 }
 
+bool PracticeRoom::NextStatusAccepts() const {
+  return ParseStatus(scripted_.empty() ? defaultStatus_ : scripted_.front()) == RequestStatus::Done;
+}
+
 void PracticeRoom::ScriptStatuses(std::vector<std::string> statuses) {
   scripted_.assign(statuses.begin(), statuses.end());
 }
@@ -37,21 +43,19 @@ void PracticeRoom::DapiCommunicate(const std::string&, int16_t kind, const std::
                                    const std::string& text) {
   ++communicateCalls;
   sent.push_back({kind, target, text});
-  bool accepted = scripted_.empty() ? defaultStatus_ == "0" || defaultStatus_.empty()
-                                    : scripted_.front() == "0" || scripted_.front().empty();
+  bool accepted = NextStatusAccepts();
   GiveStatus();
   if (!accepted) return;
-  if (kind == 2) {
-    AddLine("ESP to " + target + ": " + text);
+  if (kind == static_cast<int16_t>(SendKind::PrivateMessage)) {
+    AddLine(PrivateLineTo(target, text));
   } else {
-    AddLine(hostAvatar_ + ": " + text);
+    AddLine(SaidLine(hostAvatar_, text));
   }
 }
 
 void PracticeRoom::DapiGetAllText(const std::string&) {
   ++getAllTextCalls;
-  bool accepted = scripted_.empty() ? defaultStatus_ == "0" || defaultStatus_.empty()
-                                    : scripted_.front() == "0" || scripted_.front().empty();
+  bool accepted = NextStatusAccepts();
   GiveStatus();
   if (!accepted || neverDeliver_) return;
   int generation = generation_;
@@ -85,14 +89,14 @@ void PracticeRoom::ClearText() {
 }
 
 void PracticeRoom::SayAsPlayer(const std::string& name, const std::string& text) {
-  AddLine(name + ": " + text);
+  AddLine(SaidLine(name, text));
 }
 
 void PracticeRoom::PrivateToHost(const std::string& name, const std::string& text) {
-  AddLine("ESP from " + name + ": " + text);
+  AddLine(PrivateLineFrom(name, text));
 }
 
-void PracticeRoom::SystemItem(const std::string& item) { AddLine("<system>: Name: " + item); }
+void PracticeRoom::SystemItem(const std::string& item) { AddLine(ItemLine(item)); }
 
 void PracticeRoom::SetHostAvatar(const std::string& name) {
   hostAvatar_ = name;

@@ -69,6 +69,8 @@ class PracticeRoom : public ChatClient {
 
  private:
   void GiveStatus();
+  // Whether the status the next request gets lets it through (the chat client shows the line).
+  bool NextStatusAccepts() const;
 
   EventLoop& loop_;
   ChatSink* sink_ = nullptr;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "chatlink/chat_dialect.h"
 #include "files/prize_file.h"
 #include "text/numbers.h"
 
@@ -225,26 +226,14 @@ void PrizeEditor::OnTMAClick() {
     link_.FetchChatText();
     // A copy: events run while messages show, and a nested fetch would replace the link's text.
     const std::string text = link_.ChatText();
-    const std::string marker = kItemLineStart;
-    // Only lines that begin with the marker are the system's; a player saying it stands after
-    // the player's own name.
-    for (size_t at = 0; at < text.size();) {
-      size_t next = text.find('\n', at);
-      next = next == std::string::npos ? text.size() : next + 1;
-      if (text.compare(at, marker.size(), marker) == 0) {
-        size_t from = at + marker.size();
-        size_t end = std::min(text.find_first_of("\r\n", from), text.size());
-        std::string name = from < end ? text.substr(from, end - from) : std::string();
-        if (!name.empty() && !InMaster(name)) {
-          // Each new name that does not fit is told, so the host knows how many were left out.
-          if (state_.MasterPrizeCount >= kMaxMasterPrizes) {
-            ShowMessage(dialogs_, kListFullText, kListFullTitle);
-          } else {
-            AddMaster(name, donor);
-          }
-        }
+    for (const std::string& name : ItemNames(text)) {
+      if (name.empty() || InMaster(name)) continue;
+      // Each new name that does not fit is told, so the host knows how many were left out.
+      if (state_.MasterPrizeCount >= kMaxMasterPrizes) {
+        ShowMessage(dialogs_, kListFullText, kListFullTitle);
+      } else {
+        AddMaster(name, donor);
       }
-      at = next;
     }
   }
   SetButtonsEnabled(true);

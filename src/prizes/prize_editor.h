@@ -15,7 +15,6 @@
 namespace lq {
 
 inline constexpr const char* kPrizeFileFilter = "Prize File (*.TXT)|*.txt|All Files (*.*)|*.*";
-inline constexpr const char* kItemLineStart = "<system>: Name: ";
 inline constexpr const char* kMasterListToolTip = "Master Prize List";
 
 // One place label: its caption, and the same text as its tool tip once the place is filled.

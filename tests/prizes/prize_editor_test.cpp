@@ -408,7 +408,7 @@ TEST_F(PrizeEditorTMA, EmptyDonorReadsNoChatText) {
 }
 
 TEST_F(PrizeEditorTMA, ReadsItemLinesOfOddChatText) {
-  const std::string m = kItemLineStart;
+  const std::string m = "<system>: Name: ";
   struct Case {
     const char* name;
     std::string text;
