@@ -28,7 +28,7 @@ MainWindow::MainWindow(Console& console, QWidget* parent) : QMainWindow(parent),
   AddButton(client, console.cmdScores, "cmdScores");
   AddButton(client, console.cmdFinish, "cmdFinish");
   text3_ = AddTextBox(client, console.Text3, "Text3");
-  text3_->setStyleSheet(ColourStyle("QLineEdit", console.Text3.ForeColour, console.Text3.BackColour));
+  SetColours(text3_, console.Text3.ForeColour, console.Text3.BackColour);
   text1_ = AddTextBox(client, console.Text1, "Text1");
   AddButton(client, console.cmdLQ, "cmdLQ");
   AddButton(client, console.cmdWord, "cmdWord");
@@ -43,7 +43,7 @@ MainWindow::MainWindow(Console& console, QWidget* parent) : QMainWindow(parent),
   lblMacro_->setTextFormat(Qt::PlainText);
   lblMacro_->setAlignment(Qt::AlignCenter);
   lblMacro_->setGeometry(ToPixels(console.lblMacro.At));
-  lblMacro_->setStyleSheet(ColourStyle("QLabel", console.lblMacro.ForeColour, console.lblMacro.BackColour));
+  SetColours(lblMacro_, console.lblMacro.ForeColour, console.lblMacro.BackColour);
   lblMacro_->setAccessibleName("Macro name");
   QFont macroFont = ToQtFont(console.MacroFont, font());
   for (int k = 1; k <= kMacroCount; ++k) {
@@ -63,7 +63,7 @@ MainWindow::MainWindow(Console& console, QWidget* parent) : QMainWindow(parent),
     f->setGeometry(ToPixels(frame));
     auto* l = new QLabel(ToQt(heading.Caption), f);
     l->setTextFormat(Qt::PlainText);
-    l->setStyleSheet(ColourStyle("QLabel", heading.ForeColour, heading.BackColour));
+    SetColours(l, heading.ForeColour, heading.BackColour);
     l->move(4, 2);
     return f;
   };
@@ -76,7 +76,7 @@ MainWindow::MainWindow(Console& console, QWidget* parent) : QMainWindow(parent),
     (*label)->setTextFormat(Qt::PlainText);
     (*label)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     (*label)->setGeometry(ToPixels(model->At));
-    (*label)->setStyleSheet(ColourStyle("QLabel", model->ForeColour, model->BackColour));
+    SetColours(*label, model->ForeColour, model->BackColour);
     (*label)->setAccessibleName(name);
   }
 

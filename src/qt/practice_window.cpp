@@ -3,7 +3,7 @@
 
 #include <QFormLayout>
 #include <QGridLayout>
-#include <QGroupBox>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollBar>
@@ -66,8 +66,14 @@ PracticeWindow::PracticeWindow(PracticeRoom& room, QWidget* parent) : QWidget(pa
     message_->clear();
   });
 
-  auto* cardBox = new QGroupBox("Player's card", this);
+  // A framed box with a plain heading: a group box's title would load a bold face for it alone.
+  auto* cardBox = new QFrame(this);
+  cardBox->setFrameShape(QFrame::StyledPanel);
+  cardBox->setAccessibleName("Player's card");
   auto* cardLayout = new QVBoxLayout(cardBox);
+  cardLayout->addWidget(new QLabel("Player's card", cardBox));
+  // The cells take the window's own font: a style sheet for each cell made the card the largest
+  // cost of the program's start, and a font of their own would still load a face for the card.
   auto* grid = new QGridLayout;
   grid->setSpacing(1);
   for (int column = 0; column < 8; ++column) {
@@ -76,7 +82,7 @@ PracticeWindow::PracticeWindow(PracticeRoom& room, QWidget* parent) : QWidget(pa
       auto* b = new QPushButton(cardBox);
       b->setObjectName(QString("cell%1").arg(cell));
       b->setAccessibleName(QString("Cell %1").arg(cell));
-      b->setFixedSize(34, 34);
+      b->setFixedSize(38, 38);
       b->setCheckable(true);
       grid->addWidget(b, row, column);
       cells_[cell] = b;
@@ -95,6 +101,7 @@ PracticeWindow::PracticeWindow(PracticeRoom& room, QWidget* parent) : QWidget(pa
   auto* sendAnswer = new QPushButton("Send answer", cardBox);
   sendAnswer->setObjectName("sendAnswer");
   cardLayout->addWidget(sendAnswer);
+  cardLayout->addStretch();
   connect(sendAnswer, &QPushButton::clicked, this, [this] {
     if (card_.Answer().empty()) return;
     room_.PrivateToHost(FromQt(player_->text()), card_.Answer());
@@ -109,6 +116,11 @@ PracticeWindow::PracticeWindow(PracticeRoom& room, QWidget* parent) : QWidget(pa
   };
   SyncText();
   SyncCard();
+}
+
+PracticeWindow::~PracticeWindow() {
+  room_.Changed = nullptr;
+  room_.LineAdded = nullptr;
 }
 
 void PracticeWindow::SyncText() {
@@ -148,7 +160,6 @@ void PracticeWindow::SyncCard() {
     QPushButton* b = cells_[cell];
     QString letter = card_.HasGrid() ? ToQt(std::string(1, card_.Cell(cell / 8, cell % 8))) : QString();
     b->setText(QString("%1\n%2").arg(letter).arg(cell));
-    b->setStyleSheet("QPushButton { font-size: 8pt; }");
     b->setChecked(card_.Picked(cell));
     b->setEnabled(card_.HasGrid());
   }

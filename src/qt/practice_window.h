@@ -17,6 +17,7 @@ class PracticeWindow : public QWidget {
   Q_OBJECT
  public:
   explicit PracticeWindow(PracticeRoom& room, QWidget* parent = nullptr);
+  ~PracticeWindow() override;
   void SyncText();
   void SyncCard();
 

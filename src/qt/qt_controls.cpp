@@ -2,6 +2,7 @@
 #include "qt/qt_controls.h"
 
 #include <QApplication>
+#include <QLineEdit>
 
 #include "qt/qt_text.h"
 
@@ -22,14 +23,17 @@ QRect ToPixels(const Place& place) {
                place.Height / kTwipsPerPixel);
 }
 
-QString ColourStyle(const char* widgetClass, const std::optional<Colour>& fore,
-                    const std::optional<Colour>& back) {
-  auto rgb = [](const Colour& c) { return QString("rgb(%1,%2,%3)").arg(c.Red).arg(c.Green).arg(c.Blue); };
-  QString rules;
-  if (fore) rules += " color: " + rgb(*fore) + ";";
-  if (back) rules += " background: " + rgb(*back) + ";";
-  if (rules.isEmpty()) return {};
-  return QString("%1 {%2 }").arg(widgetClass, rules);
+void SetColours(QWidget* widget, const std::optional<Colour>& fore, const std::optional<Colour>& back) {
+  if (!fore && !back) return;
+  bool textBox = qobject_cast<QLineEdit*>(widget) != nullptr;
+  QPalette palette = widget->palette();
+  auto qt = [](const Colour& c) { return QColor(c.Red, c.Green, c.Blue); };
+  if (fore) palette.setColor(textBox ? QPalette::Text : QPalette::WindowText, qt(*fore));
+  if (back) {
+    palette.setColor(textBox ? QPalette::Base : QPalette::Window, qt(*back));
+    if (!textBox) widget->setAutoFillBackground(true);
+  }
+  widget->setPalette(palette);
 }
 
 QFont ToQtFont(const Font& font, const QFont& base) {

@@ -16,9 +16,10 @@ namespace lq {
 
 // A place in 1/1440 inch as pixels.
 QRect ToPixels(const Place& place);
-// A style sheet for widgets of the class with the designed colours; empty when none is set.
-QString ColourStyle(const char* widgetClass, const std::optional<Colour>& fore,
-                    const std::optional<Colour>& back);
+// Gives the widget its designed colours (a text box its text and base, others their text and
+// background); what is not set stays the system's. Palettes, not style sheets: those cost the
+// program's start dearly.
+void SetColours(QWidget* widget, const std::optional<Colour>& fore, const std::optional<Colour>& back);
 // The font; an empty name keeps the base font's family.
 QFont ToQtFont(const Font& font, const QFont& base);
 

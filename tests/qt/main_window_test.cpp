@@ -59,6 +59,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(text3->text(), QString("Load Game"));
     QVERIFY(text3->isReadOnly());
     QCOMPARE(text3->geometry(), QRect(0, 32, 177, 23));
+    QCOMPARE(text3->palette().color(QPalette::Text), QColor(Qt::yellow));  // yellow on dark blue
+    QCOMPARE(text3->palette().color(QPalette::Base), QColor(0, 0, 192));
     QCOMPARE(rig.window.findChild<QListWidget*>("lstPlayer")->geometry(), QRect(0, 264, 177, 164));
     QCOMPARE(rig.window.centralWidget()->palette().color(QPalette::Window), QColor(128, 128, 255));
     QStringList menus;
