@@ -148,6 +148,8 @@ int main(int argc, char** argv) {
   std::vector<std::string> kinds = {"minimal", "practice"};
 #ifdef LQ_BENCH_CHAT_LIBRARY
   kinds.insert(kinds.begin() + 1, "host");
+#else
+  std::printf("(no chat client's library was built: the start without the practice room is left out)\n");
 #endif
   for (const auto& kind : kinds) fs::create_directories(base / kind);
 #ifdef LQ_BENCH_CHAT_LIBRARY
