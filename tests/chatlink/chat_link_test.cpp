@@ -1,4 +1,4 @@
-// Tests of the chat link over the practice room and a real shared library, on the virtual clock.
+// Tests of the chat link over the practice room on the virtual clock, and of loading a broken library.
 #include "support/practice_chat.h"
 #include "chatlink/chat_link.h"
 
@@ -9,7 +9,6 @@
 
 #include "chatlink/library_client.h"
 #include "chatlink/virtual_clock.h"
-#include "platform/platform.h"
 #include "practice/practice_room.h"
 
 namespace lq {
@@ -249,42 +248,7 @@ TEST(PracticeRoom, TrimsItsBoundedTextInLargeStepsAtLineStarts) {
   EXPECT_EQ(room.TextClears(), 1);
 }
 
-// The same promises through a shared library, loaded the way the program loads the real one.
-struct Recorder : ChatSink {
-  std::vector<std::string> statuses, texts;
-  int events = 0;
-  void StatusCallback(const std::string& s) override { statuses.push_back(s); }
-  void EventCallback(const std::string&, int16_t, const std::string&) override { ++events; }
-  void TextCallback(const std::string& t) override { texts.push_back(t); }
-};
-
-TEST(LibraryClient, CallsAndCallbacksCrossTheBoundary) {
-  VirtualClock clock;
-  LibraryClient library;
-  std::string detail;
-  ASSERT_EQ(library.Load(LQ_TEST_PLUGIN_FULL_DIR, detail), LibraryClient::LoadResult::Loaded) << detail;
-  ChatLink link(library, clock, "lexiquarry");
-  ASSERT_EQ(link.Open(), 0);
-  link.SendLine(kSayInRoom, "", "hello room");
-  EXPECT_EQ(link.LinkStatus(), "0");
-  ASSERT_TRUE(link.FetchChatText());
-  EXPECT_NE(link.ChatText().find("Plug Host: hello room"), std::string::npos);
-
-  // A second load of the same file reaches the library already loaded, whose controls the test
-  // sets.
-  platform::SharedLibrary self;
-  ASSERT_TRUE(self.Open(platform::JoinPath(LQ_TEST_PLUGIN_FULL_DIR, PluginFileName()), detail));
-  auto setStatus = reinterpret_cast<void(LQ_STDCALL*)(const char*)>(self.Find("FakeSetStatus"));
-  auto registers = reinterpret_cast<int(LQ_STDCALL*)()>(self.Find("FakeRegisters"));
-  ASSERT_TRUE(setStatus && registers);
-  setStatus("10");
-  int before = registers();
-  link.SendLine(kSayInRoom, "", "again");  // registers on every 10, gives up at the bound
-  EXPECT_EQ(registers() - before, ChatLink::kMaxAttempts);
-  setStatus("0");
-  link.Close();
-}
-
+// What the contract suite cannot show for every client: a library that lacks a function.
 TEST(LibraryClient, MissingFunctionOrNoFileTellApart) {
   LibraryClient broken;
   std::string detail;

@@ -27,12 +27,13 @@ static size_t g_chatLen;
 static int g_registers;
 static int g_kills;
 
-static void Append(const char* a, const char* b, const char* c) {
-  size_t add = strlen(a) + strlen(b) + strlen(c) + 2;
+/* Adds the line a b c d to the chat text. */
+static void Append(const char* a, const char* b, const char* c, const char* d) {
+  size_t add = strlen(a) + strlen(b) + strlen(c) + strlen(d) + 2;
   char* grown = (char*)realloc(g_chat, g_chatLen + add + 1);
   if (!grown) return;
   g_chat = grown;
-  g_chatLen += (size_t)sprintf(g_chat + g_chatLen, "%s%s%s\r\n", a, b, c);
+  g_chatLen += (size_t)sprintf(g_chat + g_chatLen, "%s%s%s%s\r\n", a, b, c, d);
 }
 
 EXPORT int16_t CALL InitDDE(const char* exe, StatusFn status, EventFn event, TextFn text) {
@@ -60,10 +61,9 @@ EXPORT void CALL DapiCommunicate(const char* exe, int16_t kind, const char* targ
   if (g_status) g_status(g_statusText);
   if (strcmp(g_statusText, "0") != 0) return;
   if (kind == 2) {
-    Append("ESP to ", target, ": ");
-    Append("", "", text);
+    Append("ESP to ", target, ": ", text);
   } else {
-    Append("Plug Host", ": ", text);
+    Append("Plug Host", ": ", text, "");
   }
 }
 
@@ -81,4 +81,12 @@ EXPORT void CALL FakeSetStatus(const char* status) {
 }
 EXPORT int CALL FakeRegisters(void) { return g_registers; }
 EXPORT int CALL FakeKills(void) { return g_kills; }
-EXPORT void CALL FakeSay(const char* line) { Append("", "", line); }
+EXPORT void CALL FakeSay(const char* line) { Append(line, "", "", ""); }
+/* Starts over: an empty chat text, status 0, no registrations counted. */
+EXPORT void CALL FakeReset(void) {
+  free(g_chat);
+  g_chat = 0;
+  g_chatLen = 0;
+  strcpy(g_statusText, "0");
+  g_registers = 0;
+}
