@@ -20,6 +20,10 @@ Place Pixels(int left, int top, int width, int height) {
 
 MenuItem Item(const char* caption, const char* shortcut = "") { return {caption, true, false, shortcut}; }
 
+// The arrows of the direction buttons 0..7 in the Wingdings font: right, up-right, left,
+// up-left, up, down-left, down, down-right.
+constexpr char kWingdingsArrows[8] = {'\xE0', '\xE4', '\xDF', '\xE3', '\xE1', '\xE5', '\xE2', '\xE6'};
+
 bool LetterOrDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z'); }
 
 // A character of t at a 1-based position, or nothing beyond its end.
@@ -60,6 +64,7 @@ void PuzzleEditor::InitControls() {
   for (int i = 0; i < 8; ++i) {
     const int left = 8 + 48 * (i / 2);
     const int top = i % 2 == 0 ? 16 : 32;
+    Option1[i].Caption = std::string(1, kWingdingsArrows[i]);
     Option1[i].ToolTip = Direction(static_cast<ArrowDirection>(i)).ToolTip;
     Option1[i].At = Pixels(left, top, 41, 17);
   }
@@ -76,6 +81,8 @@ void PuzzleEditor::InitControls() {
   mnuOn = Item("On");
   mnuOff = Item("Off");
 }
+
+Place PuzzleEditor::CellAt(int n) { return Pixels(24 * (n / 8), 8 + 24 * (n % 8), 23, 23); }
 
 void PuzzleEditor::Open() {
   ClearGrid(txtGrid);

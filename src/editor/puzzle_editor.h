@@ -84,13 +84,24 @@ class PuzzleEditor {
 
   // --- Controls.
   std::string Caption = kEditorCaption;
+  Colour BackColour{128, 128, 255};
+  // The client area below the menu bar; the outer window is 194 x 386 pixels.
+  Place ClientArea{0, 0, 194 * kTwipsPerPixel, 362 * kTwipsPerPixel};
+  Font WindowFont{"", 9.75, true};
+  Font CellFont{"", 12, true};
+  // The direction buttons' captions are characters of this symbol font.
+  Font ArrowFont{"Wingdings", 12, false};
+  Place Frame1{0, 0, 193 * kTwipsPerPixel, 201 * kTwipsPerPixel};  // the grid, without a border
+  Place Frame2{-8 * kTwipsPerPixel, 304 * kTwipsPerPixel, 209 * kTwipsPerPixel, 57 * kTwipsPerPixel};
+  // Cell n's place inside Frame1: column n div 8, row n mod 8.
+  static Place CellAt(int n);
   CellGrid txtGrid;
   Button Command2{"Command1"};
   Button btnPrev, btnNext, btnClear, btnCheck, btnFill, btnAdd;
   Label lblPuzzleOf;
   TextBox txtWord;
   bool Frame2Visible = false;  // the direction box
-  std::array<Button, 8> Option1;
+  std::array<Button, 8> Option1;  // places inside Frame2
   MenuItem mnuGFile, mnuGNew, mnuGOpen, mnuGSave, mnuGSaveAs, mnuGExit;
   MenuItem mnuEdit, mnuCopy, mnuPaste, mnuArrows, mnuOn, mnuOff;
   const FocusRequest<Focusable>& Focus() const { return focus_; }

@@ -42,8 +42,30 @@ std::string SingleLine(const std::string& text) {
   return out;
 }
 
+namespace {
+
+Place Pixels(int left, int top, int width, int height) {
+  return {left * kTwipsPerPixel, top * kTwipsPerPixel, width * kTwipsPerPixel, height * kTwipsPerPixel};
+}
+
+}  // namespace
+
 MacroEditor::MacroEditor(GameState& state, Dialogs& dialogs) : state_(state), dialogs_(dialogs) {
-  for (int i = 1; i <= kMacroCount; ++i) txtButton[static_cast<size_t>(i)].Caption = std::to_string(i);
+  ClientArea = Pixels(0, 0, 440, 338);
+  Label1.At = Pixels(10, 8, 420, 16);
+  txtMacroText.At = Pixels(10, 26, 420, 150);
+  Label2.At = Pixels(10, 184, 420, 16);
+  txtMacroName.At = Pixels(10, 202, 420, 22);
+  // Two rows of ten boxes, the guide below them.
+  ButtonFrame = Pixels(10, 234, 420, 96);
+  for (int i = 1; i <= kMacroCount; ++i) {
+    ChooserBox& box = txtButton[static_cast<size_t>(i)];
+    box.Caption = std::to_string(i);
+    box.At = Pixels(8 + 41 * ((i - 1) % 10), 10 + 26 * ((i - 1) / 10), 37, 22);
+  }
+  txtMacroGuide.At = Pixels(8, 64, 404, 22);
+  txtMacroGuide.ForeColour = Colour{255, 255, 0};
+  txtMacroGuide.BackColour = Colour{0, 0, 255};
   ShowFirstMacro();
 }
 

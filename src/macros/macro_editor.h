@@ -27,10 +27,11 @@ std::string StoredLines(const std::string& boxText);
 // A single-line box's text: CR and LF cannot be typed there and are dropped.
 std::string SingleLine(const std::string& text);
 
-// One of the twenty chooser boxes, captioned with its number.
+// One of the twenty chooser boxes, captioned with its number; its place is inside ButtonFrame.
 struct ChooserBox {
   std::string Caption;
   Colour BackColour = kWhite;
+  Place At;
 };
 
 class MacroEditor {
@@ -63,9 +64,14 @@ class MacroEditor {
 
   // --- Controls.
   std::string Caption = kMacroEditorCaption;
+  Place ClientArea;
+  Font WindowFont;       // the system's display font
+  Font ButtonFont{"Arial", 8, false};  // the chooser boxes
   Label Label1{"Macro Text"}, Label2{"Macro descriptive name"};
   TextBox txtMacroText;  // the stored form: CR LF between lines
-  TextBox txtMacroName, txtMacroGuide;
+  TextBox txtMacroName;
+  TextBox txtMacroGuide;  // inside ButtonFrame
+  Place ButtonFrame;     // the frame of the chooser boxes and the guide
   std::array<ChooserBox, kMacroCount + 1> txtButton;  // 1..20
   MenuItem mnuFile{"&File"}, mnuNew{"&New"}, mnuOpen{"&Open"}, mnuSave{"&Save"},
       mnuSaveAs{"Save &As..."}, mnuExit{"E&xit", true, false, "Ctrl+X"};

@@ -28,6 +28,8 @@ class SubsEditor {
 
   std::string Caption = kSubsCaption;
   Colour BackColour{192, 192, 255};
+  Place ClientArea;
+  Font WindowFont;  // the system's display font
   Label Label1{"At this Code"}, Label2{"Substitute this text"};
   std::array<Label, kSubCount> Label3;
   std::array<TextBox, kSubCount> txtSub;

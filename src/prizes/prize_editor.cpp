@@ -36,6 +36,10 @@ bool Saved(GameState& state, Dialogs& dialogs, const FileReport& report) {
   return true;
 }
 
+Place Pixels(int left, int top, int width, int height) {
+  return {left * kTwipsPerPixel, top * kTwipsPerPixel, width * kTwipsPerPixel, height * kTwipsPerPixel};
+}
+
 std::string SetCaption(int filled) {
   if (filled >= kMaxGamePrizes) return "List is FULL";
   return "Set as " + PlaceOrdinal(filled + 1) + " Prize";
@@ -68,7 +72,23 @@ PrizeEditor::PrizeEditor(GameState& state, ChatLink& link, Dialogs& dialogs)
   mnuSaveAs = {"Save &As..."};
   mnuExit = {"E&xit"};
   mnuExit.Shortcut = "Ctrl+X";
-  for (int i = 1; i <= kMaxGamePrizes; ++i) lblPlace[static_cast<size_t>(i)].Caption = PlaceOrdinal(i);
+  for (int i = 1; i <= kMaxGamePrizes; ++i) {
+    lblPlace[static_cast<size_t>(i)].Caption = PlaceOrdinal(i);
+    lblPlace[static_cast<size_t>(i)].At = Pixels(10, 20 + 24 * (i - 1), 280, 22);
+  }
+  // The prize frame on the left, the master list with its buttons and boxes on the right.
+  ClientArea = Pixels(0, 0, 548, 338);
+  fraPrizesAt = Pixels(8, 6, 300, 324);
+  cmdSet.At = Pixels(10, 262, 280, 24);
+  cmdPrizeRemove.At = Pixels(10, 290, 280, 24);
+  lstMaster.At = Pixels(318, 12, 222, 162);
+  cmdAdd.At = Pixels(318, 180, 222, 24);
+  cmdTMA.At = Pixels(318, 208, 222, 24);
+  cmdRemove.At = Pixels(318, 236, 222, 24);
+  lblPrize.At = Pixels(318, 272, 52, 22);
+  txtPrize.At = Pixels(372, 272, 168, 22);
+  lblDonor.At = Pixels(318, 302, 52, 22);
+  txtDonor.At = Pixels(372, 302, 168, 22);
 }
 
 void PrizeEditor::Open() {

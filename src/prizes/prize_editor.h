@@ -17,10 +17,12 @@ namespace lq {
 inline constexpr const char* kPrizeFileFilter = "Prize File (*.TXT)|*.txt|All Files (*.*)|*.*";
 inline constexpr const char* kMasterListToolTip = "Master Prize List";
 
-// One place label: its caption, and the same text as its tool tip once the place is filled.
+// One place label: its caption, and the same text as its tool tip once the place is filled; its
+// place is inside the prize frame.
 struct PlaceLabel {
   std::string Caption;
   std::string ToolTip;
+  Place At;
 };
 
 // "1st", "2nd", "3rd", then the number and "th".
@@ -65,9 +67,14 @@ class PrizeEditor {
 
   // --- Controls.
   std::string Caption = "Prize List";
+  Place ClientArea;
+  Font WindowFont;                    // the system's display font
+  Font PlaceFont{"Arial", 9, false};  // the place labels
   std::string fraPrizes = "Prizes";
+  Place fraPrizesAt;
   std::array<PlaceLabel, kMaxGamePrizes + 1> lblPlace;  // 1..10
-  Button cmdSet, cmdPrizeRemove, cmdAdd, cmdTMA, cmdRemove;
+  Button cmdSet, cmdPrizeRemove;  // inside the prize frame
+  Button cmdAdd, cmdTMA, cmdRemove;
   ListBox lstMaster;
   Label lblPrize, lblDonor;
   TextBox txtPrize, txtDonor;

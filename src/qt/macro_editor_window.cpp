@@ -87,7 +87,7 @@ MacroEditorWindow::MacroEditorWindow(std::unique_ptr<MacroEditor> editor, QWidge
   frame->setFrameShape(QFrame::Box);
   auto* grid = new QGridLayout(frame);
   grid->setSpacing(2);
-  QFont arial("Arial", 8);
+  const QFont arial = ToQtFont(editor_->ButtonFont, font());
   for (int i = 1; i <= kMacroCount; ++i) {
     auto* box = new QLineEdit(frame);
     box->setObjectName(QString("txtButton%1").arg(i));
@@ -109,7 +109,7 @@ MacroEditorWindow::MacroEditorWindow(std::unique_ptr<MacroEditor> editor, QWidge
   guide_->setReadOnly(true);
   guide_->setFocusPolicy(Qt::NoFocus);
   guide_->setAlignment(Qt::AlignCenter);
-  guide_->setStyleSheet("QLineEdit { color: yellow; background: blue; }");
+  guide_->setStyleSheet(ColourStyle("QLineEdit", editor_->txtMacroGuide.ForeColour, editor_->txtMacroGuide.BackColour));
   grid->addWidget(guide_, 2, 0, 1, 10);
   layout->addWidget(frame);
 

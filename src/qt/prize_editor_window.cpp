@@ -26,7 +26,7 @@ PrizeEditorWindow::PrizeEditorWindow(std::unique_ptr<PrizeEditor> editor, std::f
   auto* frame = new QGroupBox(ToQt(e.fraPrizes), client);
   frame->setObjectName("fraPrizes");
   auto* frameLayout = new QVBoxLayout(frame);
-  QFont arial("Arial");
+  const QFont arial = ToQtFont(e.PlaceFont, font());
   for (int i = 1; i <= kMaxGamePrizes; ++i) {
     auto* label = new QLabel(frame);
     label->setObjectName(QString("lblPlace%1").arg(i));

@@ -14,9 +14,6 @@ namespace {
 // The arrows of the direction buttons 0..7, as characters any font shows.
 const char16_t kArrows[8] = {u'\u2192', u'\u2197', u'\u2190', u'\u2196', u'\u2191', u'\u2199', u'\u2193', u'\u2198'};
 
-constexpr int kClientWidth = 194;
-constexpr int kClientHeight = 362;
-
 }  // namespace
 
 PuzzleEditorWindow::PuzzleEditorWindow(std::unique_ptr<PuzzleEditor> editor, std::function<void()> onClosed,
@@ -26,22 +23,19 @@ PuzzleEditorWindow::PuzzleEditorWindow(std::unique_ptr<PuzzleEditor> editor, std
   setObjectName("frmGrid");
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
   auto* client = new QWidget(this);
-  client->setFixedSize(kClientWidth, kClientHeight);
+  client->setFixedSize(ToPixels(e.ClientArea).size());
   client->setAutoFillBackground(true);
   QPalette palette = client->palette();
-  palette.setColor(QPalette::Window, QColor(128, 128, 255));
+  palette.setColor(QPalette::Window, QColor(e.BackColour.Red, e.BackColour.Green, e.BackColour.Blue));
   client->setPalette(palette);
   setCentralWidget(client);
-  QFont font = this->font();
-  font.setPointSizeF(9.75);
-  font.setBold(true);
+  const QFont font = ToQtFont(e.WindowFont, this->font());
   client->setFont(font);
 
   auto* frame1 = new QWidget(client);
   frame1->setObjectName("Frame1");
-  frame1->setGeometry(0, 0, 193, 201);
-  QFont cellFont = font;
-  cellFont.setPointSize(12);
+  frame1->setGeometry(ToPixels(e.Frame1));
+  const QFont cellFont = ToQtFont(e.CellFont, font);
   for (int n = 0; n < kGridCells; ++n) {
     auto* cell = new QLineEdit(frame1);
     cell->setObjectName(QString("txtGrid%1").arg(n));
@@ -49,7 +43,7 @@ PuzzleEditorWindow::PuzzleEditorWindow(std::unique_ptr<PuzzleEditor> editor, std
     cell->setReadOnly(true);
     cell->setAlignment(Qt::AlignCenter);
     cell->setFont(cellFont);
-    cell->setGeometry(24 * (n / 8), 8 + 24 * (n % 8), 23, 23);
+    cell->setGeometry(ToPixels(PuzzleEditor::CellAt(n)));
     cell->setCursor(Qt::ArrowCursor);
     cell->installEventFilter(this);
     cells_[n] = cell;
@@ -75,7 +69,7 @@ PuzzleEditorWindow::PuzzleEditorWindow(std::unique_ptr<PuzzleEditor> editor, std
   connect(word_, &QLineEdit::textEdited, this, [this](const QString& text) { editor_->OnWordChanged(FromQt(text)); });
   frame2_ = new QWidget(client);
   frame2_->setObjectName("Frame2");
-  frame2_->setGeometry(-8, 304, 209, 57);
+  frame2_->setGeometry(ToPixels(e.Frame2));
   for (int i = 0; i < 8; ++i) {
     auto* option = new QRadioButton(QString(QChar(kArrows[i])), frame2_);
     option->setObjectName(QString("Option1_%1").arg(i));
