@@ -109,7 +109,7 @@ MacroEditorWindow::MacroEditorWindow(std::unique_ptr<MacroEditor> editor, QWidge
   guide_->setReadOnly(true);
   guide_->setFocusPolicy(Qt::NoFocus);
   guide_->setAlignment(Qt::AlignCenter);
-  guide_->setStyleSheet(ColourStyle("QLineEdit", editor_->txtMacroGuide.ForeColour, editor_->txtMacroGuide.BackColour));
+  SetColours(guide_, editor_->txtMacroGuide.ForeColour, editor_->txtMacroGuide.BackColour);
   grid->addWidget(guide_, 2, 0, 1, 10);
   layout->addWidget(frame);
 
