@@ -130,8 +130,8 @@ class CopyingSink : public lq::ChatSink {
   std::string chatText;
   void StatusCallback(const std::string&) override {}
   void EventCallback(const std::string&, int16_t, const std::string&) override {}
-  void TextCallback(const std::string& text) override {
-    std::string s = text;
+  void TextCallback(std::string_view text) override {
+    std::string s(text);
     size_t nul = s.find('\0');
     if (nul != std::string::npos && nul + 1 > 5) s.resize(nul + 1 - 5);
     while (s.size() >= 2 && s.compare(s.size() - 2, 2, "\r\n") == 0) s.resize(s.size() - 2);

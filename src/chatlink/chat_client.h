@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace lq {
 
@@ -11,7 +12,8 @@ class ChatSink {
   virtual ~ChatSink() = default;
   virtual void StatusCallback(const std::string& status) = 0;
   virtual void EventCallback(const std::string& name, int16_t code, const std::string& text) = 0;
-  virtual void TextCallback(const std::string& text) = 0;
+  // The text is the caller's: copy what is kept.
+  virtual void TextCallback(std::string_view text) = 0;
 };
 
 class ChatClient {

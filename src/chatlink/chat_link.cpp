@@ -67,16 +67,17 @@ bool ChatLink::FetchChatText() {
   return true;
 }
 
-void ChatLink::TextCallback(const std::string& text) {
-  std::string s = text;
-  size_t nul = s.find('\0');
-  if (nul != std::string::npos) {
+void ChatLink::TextCallback(std::string_view text) {
+  size_t nul = text.find('\0');
+  if (nul != std::string_view::npos) {
     size_t p = nul + 1;  // 1-based position of the first NUL
     // The NUL, what follows and the four characters before it are the client's padding.
-    if (p > 5) s.resize(p - 5);
+    if (p > 5) text = text.substr(0, p - 5);
   }
-  while (s.size() >= 2 && s.compare(s.size() - 2, 2, "\r\n") == 0) s.resize(s.size() - 2);
-  chatText_ = std::move(s);
+  while (text.size() >= 2 && text.substr(text.size() - 2) == "\r\n") text.remove_suffix(2);
+  // Into the buffer of the last text: a fresh one of many megabytes would cost more in page
+  // faults than the copy itself.
+  chatText_.assign(text);
 }
 
 void ChatLink::Pause(int level) {

@@ -46,7 +46,7 @@ class ChatLink : public ChatSink {
 
   void StatusCallback(const std::string& status) override { linkStatus_ = status; }
   void EventCallback(const std::string&, int16_t, const std::string&) override {}
-  void TextCallback(const std::string& text) override;
+  void TextCallback(std::string_view text) override;
 
   static constexpr const char* kGaveUpSending = "Chat client keeps refusing: a line was dropped";
   static constexpr const char* kGaveUpFetching = "No chat text came from the chat client";

@@ -95,7 +95,7 @@ struct Recorder : ChatSink {
   std::vector<std::string> statuses, texts;
   void StatusCallback(const std::string& s) override { statuses.push_back(s); }
   void EventCallback(const std::string&, int16_t, const std::string&) override {}
-  void TextCallback(const std::string& t) override { texts.push_back(t); }
+  void TextCallback(std::string_view t) override { texts.emplace_back(t); }
 };
 
 class ChatClientContract : public ::testing::TestWithParam<ClientKind> {
