@@ -1,6 +1,7 @@
 // Fuzz target: any chat text through collection and scoring, with the grid sent or not and in a
-// tie breaker. The fast collection must agree with a plain, slow reading of the same rules, and
-// the tables must stay within bounds, ranked and consistent.
+// tie breaker. The fast collection (the last marker found from the end) must agree with a plain,
+// slow reading of the same rules (erasing up to each first marker in turn), and the tables must
+// stay within bounds, ranked and consistent.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -134,7 +135,11 @@ std::string LinesFrom(const uint8_t* data, size_t size) {
                                        "Me: *** Repeat of Game 1 of 9 ***",
                                        "",
                                        "Bob: hi all",
-                                       "ESP from Zed"};
+                                       "ESP from Zed",
+                                       // Game 1's marker in a run of asterisks and in game 12's,
+                                       // and a line that is the marker alone (first or last).
+                                       "Me: ***** Get Ready for Game 12 of 19***",
+                                       "*** Get Ready for Game 1"};
   // Short and long names in both cases, one with a byte above 0x7F; answers of equal length
   // that differ at the start, inside or at the end.
   static const char* const kNames[] = {"Ann",        "ann",        "Bob",       "BOB",
@@ -143,15 +148,16 @@ std::string LinesFrom(const uint8_t* data, size_t size) {
                                        "abcdefghijklmnopq", "P9", "Eve", "Kim Lee", "kim lee"};
   static const char* const kAnswers[] = {"*",           " 3 11",       "3 11",        "12 17 22 27",
                                          "12 17 22 28", "13 17 22 27", "12 17 23 27", "7"};
+  // Lines joined as the chat link leaves them, without a line end after the last.
   std::string text;
   for (size_t i = 0; i < size; ++i) {
+    if (i > 0) text += "\r\n";
     const uint8_t b = data[i];
     if (b % 4 == 0) {
-      text += kLines[(b / 4) % 6];
+      text += kLines[(b / 4) % 8];
     } else {
       text += std::string("ESP from ") + kNames[(b / 4) % 16] + ": " + kAnswers[(b / 8) % 8];
     }
-    text += "\r\n";
   }
   return text;
 }
@@ -195,7 +201,10 @@ void CollectAndCheck(const std::string& text, uint8_t flags) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const uint8_t flags = size > 0 ? data[0] : 0;
-  CollectAndCheck(std::string(reinterpret_cast<const char*>(data), size), flags);
+  const std::string raw(reinterpret_cast<const char*>(data), size);
+  CollectAndCheck(raw, flags);
+  // The other marker too: the first byte chooses it, so a text could never begin with its own.
+  CollectAndCheck(raw, flags ^ 1);
   // Capped: the plain reading is quadratic, and long texts add nothing here.
   if (size > 1) CollectAndCheck(LinesFrom(data + 1, std::min<size_t>(size - 1, 4096)), flags);
   return 0;

@@ -1,5 +1,5 @@
-// Answer collection in one forward pass over the chat text: block by block, lines are read and
-// the marker is looked for in the same bytes, so a text larger than the cache is read once.
+// Answer collection: the last marker is looked for from the end of the chat text, and only the
+// lines after it are read, so a long chat costs little more than the current stage's lines.
 #include "host/answer_collection.h"
 
 #include <algorithm>
@@ -20,9 +20,8 @@ constexpr std::string_view kStar = "*";
 constexpr const char* kAnsweredMark = "+";
 constexpr size_t npos = std::string_view::npos;
 
-// The scan works through blocks: lines first, while their bytes come in from memory, then the
-// marker search over the same bytes, still in cache. Blocks start small and grow, so a marker
-// near the start (the usual place) costs little to read again.
+// The last marker is looked for in blocks, from the end: small ones first, as it is usually
+// recent, then larger ones, so that memchr runs long.
 constexpr size_t kFirstBlockSize = 4 * 1024;
 constexpr size_t kBlockSize = 64 * 1024;
 
@@ -42,6 +41,19 @@ size_t FindLastIn(std::string_view text, size_t from, size_t to, std::string_vie
     from = pos + 1;
   }
   return last;
+}
+
+// Start of the last occurrence that begins at from or later, npos when none. Searched block by
+// block from the end, so a recent marker is found after reading little more than what follows it.
+size_t FindLastFrom(std::string_view text, size_t from, std::string_view marker) {
+  for (size_t to = text.size(), block = kFirstBlockSize; to > from;
+       block = std::min(2 * block, kBlockSize)) {
+    const size_t blockStart = to - std::min(block, to - from);
+    const size_t last = FindLastIn(text, blockStart, to, marker);
+    if (last != npos) return last;
+    to = blockStart;
+  }
+  return npos;
 }
 
 // Where the line that starts at pos ends: at the next CR LF, else at the end of the text.
@@ -142,17 +154,15 @@ bool IsAcceptedAnswer(std::string_view answer) {
 struct NameEntry {
   std::string key;  // lower-cased
   uint64_t hash = 0;
-  size_t slotIndex = 0;  // where the index holds it
   int playerSlot = 0;    // the first player of the table with this name, 0 when none
   int newPlayer = 0;     // 1-based among this collection's registrations, 0 when none
   int heard = -1;        // index of its answer, -1 when none
   bool tied = false;     // listed in FinalList during a tie breaker
   bool marked = false;   // has answered: PuzzleAnswer becomes "+"
-  bool touched = false;  // marked or heard since the scan last started over
+  bool touched = false;  // marked or heard: listed in touched_
 };
 
-// The names of a collection under their lower-cased key. Insertions can be taken back in reverse
-// order, which restores the probe table exactly.
+// The names of a collection under their lower-cased key.
 class NameIndex {
  public:
   NameIndex() {
@@ -160,7 +170,6 @@ class NameIndex {
     entries_.reserve(kMaxEntries);
   }
 
-  size_t Size() const { return entries_.size(); }
   NameEntry& operator[](size_t i) { return entries_[i]; }
 
   NameEntry* Find(std::string_view name, uint64_t hash) {
@@ -183,16 +192,7 @@ class NameIndex {
     entry.key.resize(name.size());
     std::transform(name.begin(), name.end(), entry.key.begin(), LowerByte);
     entry.hash = hash;
-    entry.slotIndex = i;
     return &entry;
-  }
-
-  // Takes back the entries added after the first count.
-  void TruncateTo(size_t count) {
-    while (entries_.size() > count) {
-      slots_[entries_.back().slotIndex] = -1;
-      entries_.pop_back();
-    }
   }
 
  private:
@@ -204,8 +204,7 @@ class NameIndex {
   std::vector<NameEntry> entries_;  // reserved whole, so entry pointers stay valid
 };
 
-// Records the accepted lines of one collection. It keeps what it learns to itself until Finish,
-// so a later marker can start the scan over (StartOver) at the cost of what was recorded since.
+// Records the accepted lines of one collection and writes what it learnt to the state in Finish.
 class Collector {
  public:
   explicit Collector(GameState& state) : state_(state) {
@@ -225,28 +224,11 @@ class Collector {
         if (NameEntry* entry = index_.FindOrAdd(name, LoweredHash(name))) entry->tied = true;
       }
     }
-    known_ = index_.Size();
     heard_.reserve(kMaxPlayers);
   }
 
   std::string Marker() const {
     return gridSent_ ? kGridMarkerPrefix + std::to_string(state_.CurrentPuzzle) : kBannerLine1;
-  }
-
-  // Forgets everything recorded so far: a later marker was found.
-  void StartOver() {
-    for (int i : touched_) {
-      NameEntry& entry = index_[static_cast<size_t>(i)];
-      entry.marked = false;
-      entry.heard = -1;
-      entry.touched = false;
-    }
-    touched_.clear();
-    index_.TruncateTo(known_);
-    registered_.clear();
-    players_ = before_;
-    heard_.clear();
-    tableFull_ = false;
   }
 
   // A line that begins with "ESP from": "ESP from Name: answer". The views point into the chat
@@ -358,7 +340,6 @@ class Collector {
   int before_ = 0;   // players in the table before this collection
   int players_ = 0;  // with this collection's registrations
   NameIndex index_;
-  size_t known_ = 0;  // index entries from the state; later ones are registrations
   std::vector<int> touched_;
   std::vector<std::string_view> registered_;
   std::vector<Heard> heard_;
@@ -366,52 +347,19 @@ class Collector {
   bool tableFull_ = false;
 };
 
-// Where a scan of the chat text stands: its first line (the rest of the marker line) never
-// counts, and an empty line ends it.
-struct LineScan {
-  bool reading = true;
-  bool firstLine = true;
-
-  // Reads the line that starts at pos; returns where the next line starts.
-  size_t Line(std::string_view text, size_t pos, Collector& collector) {
-    const size_t end = LineEnd(text, pos);
-    const size_t next = end < text.size() ? end + 2 : end;
-    const std::string_view line = text.substr(pos, end - pos);
-    const bool isPrivate = IsPrivateMessage(line);
-    if (!isPrivate && !line.empty()) {
-      firstLine = false;  // most lines: nothing else to do
-    } else if (reading) {
-      if (line.empty()) {
-        reading = false;
-      } else if (firstLine) {
-        firstLine = false;
-      } else {
-        collector.ConsiderLine(line);
-      }
-    }
-    return next;
-  }
-};
-
-// Feeds the collector the private-message lines a collection reads, in order. The scan starts
-// one character into the last marker, or at the second character of the text when there is none.
+// Feeds the collector the private-message lines a collection reads, in order: those after the
+// last marker, read from one character into it, or from the second character of the text when
+// there is none. The first line (the rest of the marker line) never counts; an empty line ends it.
 void ScanChatText(std::string_view text, Collector& collector) {
-  const std::string marker = collector.Marker();
-  LineScan scan;
-  size_t pos = text.empty() ? 0 : 1;
-  for (size_t blockSize = kFirstBlockSize; pos < text.size();
-       blockSize = std::min(2 * blockSize, kBlockSize)) {
-    const size_t blockStart = pos;
-    while (pos < text.size() && pos - blockStart < blockSize) pos = scan.Line(text, pos, collector);
-    // A marker in this block voids what was read so far; the lines after it are read again.
-    size_t last = FindLastIn(text, blockStart, pos, marker);
-    if (last == npos) continue;
-    collector.StartOver();
-    scan = LineScan{true, false};  // the marker line itself is the scan's first line
-    size_t end = LineEnd(text, last + 1);
-    for (size_t again = end < text.size() ? end + 2 : end; again < pos;) {
-      again = scan.Line(text, again, collector);
-    }
+  const size_t last = FindLastFrom(text, 1, collector.Marker());
+  bool firstLine = true;
+  for (size_t pos = last == npos ? 1 : last + 1; pos < text.size();) {
+    const size_t end = LineEnd(text, pos);
+    const std::string_view line = text.substr(pos, end - pos);
+    if (line.empty()) return;
+    if (!firstLine && IsPrivateMessage(line)) collector.ConsiderLine(line);
+    firstLine = false;
+    pos = end < text.size() ? end + 2 : end;
   }
 }
 

@@ -58,6 +58,9 @@ TEST(AnswerCollection, ReadsPrivateMessagesSinceTheMarker) {
        {kBanner, "ESP from Ann: *", kGrid3, "ESP from Ann: 12 17 22", kGrid3,
         "ESP from Bob: 25 26 27"},
        "Bob+", "Bob=25 26 27"},
+      {"game 3's marker also begins game 31's announcement", true,
+       {kGrid3, "ESP from Ann: 1", "Me: *** Get Ready for Game 31 of 40 ***", "ESP from Bob: 2"},
+       "Bob+", "Bob=2"},
       {"a repeated grid is no marker", true,
        {kGrid3, "ESP from Ann: 1", "Me: *** Repeat of Game 3 of 9 ***", "ESP from Bob: 2"},
        "Ann+,Bob+", "Ann=1,Bob=2"},
@@ -128,6 +131,20 @@ TEST(AnswerCollection, FindsTheLastMarkerAnywhereInALongText) {
     CollectFromChatText(state, Chat(lines));
     EXPECT_EQ(Players(state), "Ann+,Cid+");
     EXPECT_EQ(Answers(state), "Ann=2,Cid=3");
+  }
+}
+
+TEST(AnswerCollection, FindsTheLastMarkerAtEveryDistanceFromTheEnd) {
+  // An earlier marker with a registration after it: found instead of the last one, it would
+  // let Old in. The last one moves away from the end one byte at a time.
+  const std::string head = Chat({kGrid3, "ESP from Old: 5", "Bob: hi"}) + "Me: ";
+  const std::string after = kGrid3.substr(4) + "\r\nESP from Ann: 2\r\nBob: ";
+  const std::string text = head + after + std::string(13000, 'x');
+  for (size_t tail = 0; tail <= 13000; ++tail) {
+    SCOPED_TRACE(tail);
+    GameState state = PuzzleThree(true);
+    CollectFromChatText(state, text.substr(0, head.size() + after.size() + tail));
+    ASSERT_EQ(Players(state), "Ann+");
   }
 }
 
