@@ -21,8 +21,52 @@ void VirtualClock::Post(int delayMs, std::function<void()> task) {
   tasks_.push_back(Task{now_ + std::max(0, delayMs), order_++, std::move(task)});
 }
 
+EventLoop::WatchId VirtualClock::WatchReadable(Handle handle, std::function<void()> ready) {
+  WatchId id = nextId_++;
+  watches_[id] = Watch{handle, std::move(ready)};
+  return id;
+}
+
+void VirtualClock::StopWatching(WatchId id) { watches_.erase(id); }
+
+void VirtualClock::Feed(Handle handle, int delayMs) {
+  feeds_.push_back(Arrival{now_ + std::max(0, delayMs), handle});
+}
+
+EventLoop::WatchId VirtualClock::ReadyWatch(Handle handle) const {
+  for (const auto& [id, watch] : watches_) {
+    if (watch.handle == handle && !watch.running) return id;
+  }
+  return 0;
+}
+
+// Runs the watch of each feed that has arrived, in the order scripted.
+bool VirtualClock::RunFeeds() {
+  bool ran = false;
+  for (size_t i = 0; i < feeds_.size();) {
+    WatchId id = feeds_[i].due <= now_ ? ReadyWatch(feeds_[i].handle) : 0;
+    if (id == 0) {
+      ++i;
+      continue;
+    }
+    feeds_.erase(feeds_.begin() + static_cast<std::ptrdiff_t>(i));
+    Watch& watch = watches_[id];
+    watch.running = true;
+    auto ready = watch.ready;  // ready may stop its own watch
+    ready();
+    auto it = watches_.find(id);
+    if (it != watches_.end()) it->second.running = false;
+    ran = true;
+    i = 0;  // ready may have scripted more feeds
+  }
+  return ran;
+}
+
 long long VirtualClock::NextDue() const {
   long long next = -1;
+  for (const auto& feed : feeds_) {
+    if (ReadyWatch(feed.handle) != 0 && (next < 0 || feed.due < next)) next = feed.due;
+  }
   for (const auto& [id, timer] : timers_) {
     if (!timer.running && (next < 0 || timer.due < next)) next = timer.due;
   }
@@ -51,6 +95,7 @@ bool VirtualClock::RunDue() {
     task.task();
     ran = true;
   }
+  ran = RunFeeds() || ran;
   std::vector<TimerId> ready;
   for (const auto& [id, timer] : timers_) {
     if (!timer.running && timer.due <= now_) ready.push_back(id);

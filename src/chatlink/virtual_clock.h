@@ -17,6 +17,11 @@ class VirtualClock : public EventLoop {
   TimerId StartTimer(int intervalMs, std::function<void()> tick) override;
   void StopTimer(TimerId id) override;
   void Post(int delayMs, std::function<void()> task) override;
+  WatchId WatchReadable(Handle handle, std::function<void()> ready) override;
+  void StopWatching(WatchId id) override;
+  // The scripted feed: data arrives on the handle after delayMs, so its watch runs then, once
+  // for each feed. A feed for a handle nobody watches waits for a watch, as unread data would.
+  void Feed(Handle handle, int delayMs);
   // The virtual time in ms since the clock was made.
   long long NowMs() const { return now_; }
 
@@ -39,6 +44,18 @@ class VirtualClock : public EventLoop {
     long long order;
     std::function<void()> task;
   };
+  struct Watch {
+    Handle handle;
+    std::function<void()> ready;
+    bool running = false;
+  };
+  struct Arrival {
+    long long due;
+    Handle handle;
+  };
+  // The watch that would run for data on the handle now, or 0.
+  WatchId ReadyWatch(Handle handle) const;
+  bool RunFeeds();
   // Runs everything due now; returns whether anything ran.
   bool RunDue();
   // The earliest time at which something can run, or -1.
@@ -49,6 +66,8 @@ class VirtualClock : public EventLoop {
   int nextId_ = 1;
   std::map<TimerId, Timer> timers_;
   std::vector<Task> tasks_;
+  std::map<WatchId, Watch> watches_;
+  std::vector<Arrival> feeds_;  // in the order they were scripted
 };
 
 }  // namespace lq

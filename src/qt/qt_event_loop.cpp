@@ -45,4 +45,29 @@ void QtEventLoop::Post(int delayMs, std::function<void()> task) {
   QTimer::singleShot(delayMs, &context_, std::move(task));
 }
 
+EventLoop::WatchId QtEventLoop::WatchReadable(Handle handle, std::function<void()> ready) {
+  WatchId id = nextId_++;
+  auto notifier = std::make_unique<QSocketNotifier>(static_cast<qintptr>(handle), QSocketNotifier::Read);
+  QObject::connect(notifier.get(), &QSocketNotifier::activated, &context_,
+                   [this, id, ready = std::move(ready)] {
+                     auto it = watches_.find(id);
+                     if (it == watches_.end()) return;
+                     it->second->setEnabled(false);  // not again inside its own run
+                     ready();
+                     it = watches_.find(id);
+                     if (it != watches_.end()) it->second->setEnabled(true);
+                   });
+  watches_[id] = std::move(notifier);
+  return id;
+}
+
+void QtEventLoop::StopWatching(WatchId id) {
+  auto it = watches_.find(id);
+  if (it == watches_.end()) return;
+  it->second->setEnabled(false);
+  // The run that stops its own watch is still inside the notifier's signal.
+  it->second.release()->deleteLater();
+  watches_.erase(it);
+}
+
 }  // namespace lq

@@ -1,7 +1,8 @@
-// QtEventLoop: the core's EventLoop on Qt's event processing and timers.
+// QtEventLoop: the core's EventLoop on Qt's event processing, timers and socket notifiers.
 #pragma once
 
 #include <QObject>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <map>
 #include <memory>
@@ -18,6 +19,9 @@ class QtEventLoop : public EventLoop {
   TimerId StartTimer(int intervalMs, std::function<void()> tick) override;
   void StopTimer(TimerId id) override;
   void Post(int delayMs, std::function<void()> task) override;
+  // A QSocketNotifier: Qt's dispatcher waits on the handle with the window system's events.
+  WatchId WatchReadable(Handle handle, std::function<void()> ready) override;
+  void StopWatching(WatchId id) override;
 
  private:
   struct Entry {
@@ -26,6 +30,7 @@ class QtEventLoop : public EventLoop {
   };
   QObject context_;
   std::map<TimerId, Entry> timers_;
+  std::map<WatchId, std::unique_ptr<QSocketNotifier>> watches_;
   int nextId_ = 1;
 };
 
