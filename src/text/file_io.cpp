@@ -23,6 +23,14 @@ FileError FromFailure(platform::FileFailure failure) {
   return MakeError(57);
 }
 
+// "64 MB", "1 KB" or "100 bytes".
+std::string SizeText(size_t bytes) {
+  constexpr size_t kKB = 1024, kMB = 1024 * 1024;
+  if (bytes >= kMB && bytes % kMB == 0) return std::to_string(bytes / kMB) + " MB";
+  if (bytes >= kKB && bytes % kKB == 0) return std::to_string(bytes / kKB) + " KB";
+  return std::to_string(bytes) + " bytes";
+}
+
 }  // namespace
 
 std::string ErrorDescription(int number) {
@@ -60,7 +68,11 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, FileError& error
     error = MakeError(52);
     return false;
   }
-  error = FromFailure(platform::ReadWholeFile(path, bytes, maxBytes));
+  const platform::FileFailure failure = platform::ReadWholeFile(path, bytes, maxBytes);
+  error = FromFailure(failure);
+  if (failure == platform::FileFailure::TooLarge) {
+    error.Description = "File is too large: the limit is " + SizeText(maxBytes);
+  }
   return !error.Failed();
 }
 

@@ -27,7 +27,7 @@ std::string NumberFirstMessage(const FileError& error, const std::string& fileLi
 std::string DescriptionFirstMessage(const FileError& error, const std::string& fileLine);
 
 // Reads the whole file. Files beyond maxBytes are refused, so a stray huge file cannot
-// exhaust memory.
+// exhaust memory; the failure's description names the limit.
 bool ReadWholeFile(const std::string& path, std::string& bytes, FileError& error,
                    size_t maxBytes = 64u << 20);
 

@@ -1,6 +1,8 @@
 // Tests of tenths, number reading and writing, line reading, code page and file writing.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "support/temp_folder.h"
 #include "text/code_page.h"
 #include "text/file_io.h"
@@ -106,6 +108,32 @@ TEST(FileIo, AFolderIsNoFileToRead) {
   FileError error;
   EXPECT_FALSE(ReadWholeFile(folder.Path(), bytes, error));
   EXPECT_EQ(error.Number, 75);
+}
+
+TEST(FileIo, AFileOverTheLimitIsRefusedNamingTheLimit) {
+  test::TempFolder folder;
+  const std::string path = folder.File("big.txt");
+  struct Case {
+    size_t size, limit;
+    const char* description;  // empty: read whole
+  } cases[] = {
+      {1024, 1024, ""},
+      {1025, 1024, "File is too large: the limit is 1 KB"},
+      {101, 100, "File is too large: the limit is 100 bytes"},
+      {(64u << 20) + 1, 0, "File is too large: the limit is 64 MB"},  // the readers' limit
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.size);
+    folder.Write("big.txt", "");
+    std::filesystem::resize_file(path, c.size);  // sparse: quick to make
+    std::string bytes;
+    FileError error;
+    bool read = c.limit == 0 ? ReadWholeFile(path, bytes, error) : ReadWholeFile(path, bytes, error, c.limit);
+    EXPECT_EQ(read, *c.description == '\0');
+    EXPECT_EQ(bytes.size(), read ? c.size : 0u);
+    EXPECT_EQ(error.Description, c.description);
+    EXPECT_EQ(error.Number, read ? 0 : 7);
+  }
 }
 
 TEST(FileIo, MissingFileIsNumber53) {
