@@ -22,6 +22,15 @@ constexpr Colour kYellow{255, 255, 0};
 
 const char* const kAutoCaptions[4] = {"Countdown", "Auto 30", "Auto 45", "Auto 60"};
 
+// The status line shows about 20 characters; a longer notice shows a few words of it there.
+constexpr const char* kLogNotWritten = "Game log not written";
+
+std::string BriefOfLinkNotice(const std::string& notice) {
+  if (notice == ChatLink::kGaveUpSending) return "Line dropped";
+  if (notice == ChatLink::kGaveUpFetching) return "No chat text";
+  return notice;
+}
+
 void Tell(Dialogs& dialogs, const FileReport& report) {
   if (report.HasMessage()) ShowMessage(dialogs, report.Text, report.Title);
 }
@@ -83,7 +92,7 @@ Console::Console(GameState& state, ChatLink& link, EventLoop& loop, Dialogs& dia
         return std::uniform_int_distribution<int>(0, n - 1)(generator);
       }) {
   InitControls();
-  link_.SetNotifier([this](const std::string& message) { TellHost(message); });
+  link_.SetNotifier([this](const std::string& message) { TellHost(BriefOfLinkNotice(message), message); });
 }
 
 void Console::InitControls() {
@@ -205,12 +214,18 @@ void Console::SaveSettingsNow() {
 }
 
 void Console::Refresh() {
+  if (Text3.Text != notice_) Text3.ToolTip.clear();
   if (Changed) Changed();
 }
 
-void Console::TellHost(const std::string& message) {
-  Text3.Text = message;
+void Console::TellHost(const std::string& brief, const std::string& whole) {
+  Text3.Text = notice_ = brief;
+  Text3.ToolTip = whole;
   Refresh();
+}
+
+void Console::TellLogNotWritten(const FileError& error) {
+  TellHost(kLogNotWritten, std::string(kLogNotWritten) + ": " + error.Description);
 }
 
 void Console::BeginBusy() {

@@ -11,6 +11,7 @@
 #include "chatlink/event_loop.h"
 #include "host/version.h"
 #include "model/game_state.h"
+#include "text/file_io.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 
@@ -164,7 +165,10 @@ class Console {
   void StopTimer2();
   void EnableFinishIfPrizes();
   std::string PuzzleHeading() const;
-  void TellHost(const std::string& message);
+  // Shows a notice in the status line Text3: the brief there, the whole text (when longer) in
+  // its tooltip, which goes when the line shows something else.
+  void TellHost(const std::string& brief, const std::string& whole = "");
+  void TellLogNotWritten(const FileError& error);
   void MoveFocusToSink() { focus_.Ask(Focusable::Command2); }
   void NotInThisVersion(const std::string& command);
   void EnterRaffle();
@@ -193,6 +197,7 @@ class Console {
   bool saveOnUnload_ = true;
   bool settingsFailureTold_ = false;
   bool tableFullTold_ = false;
+  std::string notice_;  // the brief of the last notice, whose whole text is Text3's tooltip
   bool puzzlesPlayed_ = false;  // the last puzzle has closed: nothing is left to search
 };
 

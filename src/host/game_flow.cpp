@@ -119,7 +119,7 @@ void Console::StartGame() {
   Text3.Text = PuzzleHeading();
   Text1.Text = state_.Puzzles[1].Word;
   FileError error;
-  if (!WriteLogHeader(state_, now_(), error)) TellHost("Game log not written: " + error.Description);
+  if (!WriteLogHeader(state_, now_(), error)) TellLogNotWritten(error);
 
   WaitPointer = false;
   cmdStart.Caption = "Raffle";
@@ -295,7 +295,7 @@ void Console::ClosePuzzle() {
   cmdLQ.Caption = "Search";
   cmdGet.Caption = "Get Regs";
   StageNextPuzzle();
-  if (!logged) Text3.Text = "Game log not written: " + logError.Description;
+  if (!logged) TellLogNotWritten(logError);
 
   cmdCountDown.Enabled = false;
   cmdStart.Enabled = cmdScores.Enabled = true;
@@ -336,7 +336,7 @@ void Console::CollectAnswers() {
       RefreshPlayers();
       if (result.tableFull && !tableFullTold_) {
         tableFullTold_ = true;
-        TellHost("Player table full: " + std::to_string(kMaxPlayers) + " players");
+        TellHost("Player table full", "Player table full: " + std::to_string(kMaxPlayers) + " players");
       }
     }
   }
@@ -389,7 +389,7 @@ void Console::RemovePlayer() {
     Refresh();
     link_.SendLine(kPrivateMessage, name, "You have been removed from the game.");
     FileError error;
-    if (!AppendLogRecord(state_, kLogRecordDelete, 0, name, error)) TellHost("Game log not written: " + error.Description);
+    if (!AppendLogRecord(state_, kLogRecordDelete, 0, name, error)) TellLogNotWritten(error);
     RemovePlayerAt(state_, p);
   }
   lblPlayers.Caption = std::to_string(state_.PlayerCount);

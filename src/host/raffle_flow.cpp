@@ -90,7 +90,7 @@ void Console::DrawOnce() {
     Say("Congratulations!", delay);
     FileError error;
     if (!AppendLogRecord(state_, kLogRecordRaffle, state_.DrawnCount, winner, error)) {
-      TellHost("Game log not written: " + error.Description);
+      TellLogNotWritten(error);
     }
     if (state_.DrawnCount < state_.PlayerCount) {
       OfferNextDraw();

@@ -199,7 +199,9 @@ void MainWindow::Sync() {
     if (e->text() != q) e->setText(q);
   };
   setText(text3_, c.Text3.Text);
-  if (text3_->toolTip() != text3_->text()) text3_->setToolTip(text3_->text());  // long notices
+  // A notice's whole text; else the line itself, for a heading too long for the box.
+  QString tip = c.Text3.ToolTip.empty() ? text3_->text() : ToQt(c.Text3.ToolTip);
+  if (text3_->toolTip() != tip) text3_->setToolTip(tip);
   setText(text1_, c.Text1.Text);
   auto setLabel = [](QLabel* l, const std::string& t) {
     QString q = ToQt(t);

@@ -558,8 +558,45 @@ TEST_F(ConsoleFixture, PluginThatNeverAnswersDoesNotHangTheGame) {
   EXPECT_EQ(state.CurrentPuzzle, 2);
   room.SetDefaultStatus("6");
   console.OnSearchClick();  // every line given up: the handler ends and the host is told
-  EXPECT_EQ(console.Text3.Text, ChatLink::kGaveUpSending);
+  EXPECT_EQ(console.Text3.ToolTip, ChatLink::kGaveUpSending);
   EXPECT_TRUE(console.cmdWord.Enabled);
+}
+
+TEST_F(ConsoleFixture, NoticesShowAFewWordsInTheStatusLineAndTheWholeTextInItsTip) {
+  OpenConsole();
+  LoadGame(3);
+  StartGame();
+  auto expectNotice = [&](const std::string& brief, const std::string& whole) {
+    EXPECT_EQ(console.Text3.Text, brief);
+    EXPECT_LE(console.Text3.Text.size(), 20u);  // the box holds "Lexi Quarry 50 of 50"
+    EXPECT_EQ(console.Text3.ToolTip, whole);
+  };
+  room.SetNeverDeliver(true);
+  console.OnGetClick();
+  expectNotice("No chat text", ChatLink::kGaveUpFetching);
+  room.SetNeverDeliver(false);
+
+  room.SetDefaultStatus("6");
+  console.OnSearchClick();
+  expectNotice("Line dropped", ChatLink::kGaveUpSending);
+  room.SetDefaultStatus("0");
+
+  for (int i = state.PlayerCount + 1; i <= kMaxPlayers; ++i) state.Players[i].Name = "P" + std::to_string(i);
+  state.PlayerCount = kMaxPlayers;
+  room.PrivateToHost("Zed", "4");
+  console.OnGetClick();
+  expectNotice("Player table full", "Player table full: 127 players");
+
+  const std::string logPath = state.LogPath;
+  state.LogPath = folder.File("gone/vurodozuza.log");
+  console.OnCountDownClick();
+  expectNotice("Game log not written", "Game log not written: Path not found");
+
+  state.LogPath = logPath;
+  console.OnSearchClick();
+  console.OnCountDownClick();  // the next heading: the notice and its tip are gone
+  EXPECT_EQ(console.Text3.Text, "Lexi Quarry 3 of 3");
+  EXPECT_EQ(console.Text3.ToolTip, "");
 }
 
 }  // namespace

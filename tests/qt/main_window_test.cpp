@@ -115,6 +115,17 @@ class MainWindowTest : public QObject {
     QVERIFY(!about->isVisible());
   }
 
+  void noticeFitsTheStatusBoxWithItsWholeTextInTheTip() {
+    Rig rig;
+    rig.window.show();
+    rig.room.SetDefaultStatus("6");
+    rig.link.SendLine(lq::kSayInRoom, "", "hello");  // given up: the host is told
+    auto* text3 = rig.window.findChild<QLineEdit*>("Text3");
+    QCOMPARE(text3->toolTip(), QString(lq::ChatLink::kGaveUpSending));
+    const int frame = text3->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, text3);
+    QVERIFY(text3->fontMetrics().horizontalAdvance(text3->text()) <= text3->width() - 2 * frame - 4);
+  }
+
   void playerNamesShowAsPlainText() {
     Rig rig;
     rig.state.Players[1].Name = "<b>Mal</b>&amp;";
