@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "chat_texts.h"
+#include "chatlink/chat_dialect.h"
 #include "chatlink/chat_link.h"
 #include "host/answer_collection.h"
 #include "text/numbers.h"
@@ -77,7 +78,7 @@ void BM_MemchrLineCount(benchmark::State& bench) {
 // rfind, then the lines after it by the chat link's own scan, counting the accepted messages.
 void BM_PlainReading(benchmark::State& bench) {
   const std::string& text = Chat(bench);
-  const std::string marker = std::string(lq::kGridMarkerPrefix) + "3";
+  const std::string marker = lq::GridMarker(3);
   for (auto _ : bench) {
     size_t at = text.rfind(marker);
     std::string rest = text.substr(at == std::string::npos || at == 0 ? 1 : at + 1);

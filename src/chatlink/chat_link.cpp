@@ -3,17 +3,7 @@
 
 #include <memory>
 
-#include "text/numbers.h"
-
 namespace lq {
-namespace {
-
-bool IsSix(const std::string& status) {
-  double value = 0;
-  return ParseNumber(status, value) && value == 6.0;
-}
-
-}  // namespace
 
 ChatLink::ChatLink(ChatClient& client, EventLoop& loop, std::string exe)
     : client_(client), loop_(loop), exe_(std::move(exe)) {}
@@ -34,16 +24,20 @@ bool ChatLink::Request(const std::function<void()>& call) {
   if (!open_) return false;
   for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
     call();
-    const std::string& status = linkStatus_;
-    if (IsSix(status)) continue;
-    if (status == "-1" || status == "0" || status.empty()) return true;
-    if (status == "10") client_.DapiRegister(exe_);
+    switch (ParseStatus(linkStatus_)) {
+      case RequestStatus::Done:
+      case RequestStatus::Dropped: return true;
+      case RequestStatus::Unregistered: client_.DapiRegister(exe_); break;
+      case RequestStatus::Busy:
+      case RequestStatus::Unknown: break;
+    }
   }
   return false;
 }
 
-void ChatLink::SendLine(int16_t kind, const std::string& target, const std::string& text) {
-  if (open_ && !Request([&] { client_.DapiCommunicate(exe_, kind, target, text); })) {
+void ChatLink::SendLine(SendKind kind, const std::string& target, const std::string& text) {
+  const auto number = static_cast<int16_t>(kind);
+  if (open_ && !Request([&] { client_.DapiCommunicate(exe_, number, target, text); })) {
     Notify(kGaveUpSending);
   }
 }

@@ -6,12 +6,10 @@
 #include <string>
 
 #include "chatlink/chat_client.h"
+#include "chatlink/chat_dialect.h"
 #include "chatlink/event_loop.h"
 
 namespace lq {
-
-inline constexpr int16_t kSayInRoom = 0;
-inline constexpr int16_t kPrivateMessage = 2;
 
 class ChatLink : public ChatSink {
  public:
@@ -31,9 +29,9 @@ class ChatLink : public ChatSink {
   void Close();
   void Register() { client_.DapiRegister(exe_); }
 
-  // Says one line (kind 0, empty target) or sends one private message (kind 2). A line the
-  // plug-in drops is lost without notice.
-  void SendLine(int16_t kind, const std::string& target, const std::string& text);
+  // Says one line (SayInRoom, empty target) or sends one private message (PrivateMessage). A
+  // line the plug-in drops is lost without notice.
+  void SendLine(SendKind kind, const std::string& target, const std::string& text);
   // Requests the whole chat text and waits for it; false when it did not come (ChatText empty).
   bool FetchChatText();
   // Waits 2 x level ticks of Timer1 while events keep being processed; level 0 is one pass.

@@ -400,8 +400,8 @@ void PuzzleEditor::SaySolution() {
   MoveFocus(Focusable::Command2);
   Refresh();
   const Puzzle& puzzle = state_.Puzzles[EditPuzzle];
-  link_.SendLine(kSayInRoom, "", "Solution to puzzle " + std::to_string(EditPuzzle) + " - " + puzzle.Word);
-  link_.SendLine(kSayInRoom, "", puzzle.Solution);
+  link_.SendLine(SendKind::SayInRoom, "", "Solution to puzzle " + std::to_string(EditPuzzle) + " - " + puzzle.Word);
+  link_.SendLine(SendKind::SayInRoom, "", puzzle.Solution);
 }
 
 void PuzzleEditor::Pause() {

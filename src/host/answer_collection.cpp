@@ -8,14 +8,13 @@
 #include <string_view>
 #include <vector>
 
-#include "host/banner.h"
+#include "chatlink/chat_dialect.h"
 #include "host/scoring.h"
 #include "text/numbers.h"
 
 namespace lq {
 namespace {
 
-constexpr std::string_view kPrivatePrefix = "ESP from";
 constexpr std::string_view kStar = "*";
 constexpr const char* kAnsweredMark = "+";
 constexpr size_t npos = std::string_view::npos;
@@ -67,18 +66,6 @@ size_t LineEnd(std::string_view text, size_t pos) {
     pos = cr + 1;
   }
   return text.size();
-}
-
-bool IsPrivateMessage(std::string_view line) {
-  return line.size() >= kPrivatePrefix.size() &&
-         std::memcmp(line.data(), kPrivatePrefix.data(), kPrivatePrefix.size()) == 0;
-}
-
-std::string_view TrimView(std::string_view text) {
-  size_t begin = text.find_first_not_of(' ');
-  if (begin == npos) return std::string_view();
-  size_t end = text.find_last_not_of(' ');
-  return text.substr(begin, end - begin + 1);
 }
 
 char LowerByte(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -228,20 +215,16 @@ class Collector {
   }
 
   std::string Marker() const {
-    return gridSent_ ? kGridMarkerPrefix + std::to_string(state_.CurrentPuzzle) : kBannerLine1;
+    return gridSent_ ? GridMarker(state_.CurrentPuzzle) : kBannerLine1;
   }
 
-  // A line that begins with "ESP from": "ESP from Name: answer". The views point into the chat
-  // text, which outlives the collection.
+  // A private message line. The views point into the chat text, which outlives the collection.
   void ConsiderLine(std::string_view line) {
-    std::string_view rest = line.size() > 9 ? line.substr(9) : std::string_view();
-    // A plain loop: the name before the colon is short, a call would cost more.
-    size_t colon = static_cast<size_t>(std::find(rest.begin(), rest.end(), ':') - rest.begin());
-    if (colon == rest.size()) return;  // no sender to tell
-    std::string_view name = TrimView(rest.substr(0, colon));
-    if (name.empty()) return;  // no avatar has an empty name; such a player could not be told
-    std::string_view answer = colon + 2 <= rest.size() ? rest.substr(colon + 2) : std::string_view();
-    if (IsAcceptedAnswer(answer)) RecordAnswer(name, answer);
+    std::optional<PrivateMessage> message = ReadPrivateMessage(line);
+    if (!message) return;  // no sender to tell
+    // No avatar has an empty name; such a player could not be told.
+    if (message->Sender.empty()) return;
+    if (IsAcceptedAnswer(message->Text)) RecordAnswer(message->Sender, message->Text);
   }
 
   // Writes registrations, marks and the answers (in arrival order) to the state, then ranks.

@@ -7,8 +7,6 @@
 
 namespace lq {
 
-inline constexpr const char* kGridMarkerPrefix = "*** Get Ready for Game ";
-
 struct CollectionResult {
   bool tableFull = false;  // a registration was refused because 127 players are registered
 };

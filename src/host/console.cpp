@@ -246,7 +246,7 @@ void Console::EndBusy() {
 
 void Console::Say(const std::string& line, int pauseLevel) {
   Refresh();
-  link_.SendLine(kSayInRoom, "", line);
+  link_.SendLine(SendKind::SayInRoom, "", line);
   link_.Pause(pauseLevel);
 }
 
@@ -254,7 +254,7 @@ void Console::SayAll(const std::vector<std::string>& lines, int pauseLevel, bool
   for (size_t i = 0; i < lines.size(); ++i) {
     if (i + 1 == lines.size() && !pauseAfterLast) {
       Refresh();
-      link_.SendLine(kSayInRoom, "", lines[i]);
+      link_.SendLine(SendKind::SayInRoom, "", lines[i]);
     } else {
       Say(lines[i], pauseLevel);
     }

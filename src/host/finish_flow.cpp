@@ -65,7 +65,7 @@ void Console::OnAddTenthClick() {
     std::string line = AddTenth(state_, k + 1);
     if (!line.empty()) {
       Refresh();
-      link_.SendLine(kSayInRoom, "", line);
+      link_.SendLine(SendKind::SayInRoom, "", line);
     }
   }
   RankPlayers(state_);
@@ -109,7 +109,7 @@ void Console::OnRecoverMenu() {
                 std::to_string(result.error.Number) + "\r\n" + result.error.Description + "\r\n" +
                     (log ? "Problem with Recovery file." : "Problem with Question file."),
                 log ? "Problem with Recovery File" : "Problem with Question File");
-    link_.SendLine(kSayInRoom, "", result.error.Description);
+    link_.SendLine(SendKind::SayInRoom, "", result.error.Description);
     EndBusy();
     return;
   }
@@ -154,7 +154,7 @@ void Console::OnRecoverMenu() {
   WaitPointer = false;
   lblMacro.Caption = "Game Recovered";
   Refresh();
-  link_.SendLine(kSayInRoom, "", "Game Recovered");
+  link_.SendLine(SendKind::SayInRoom, "", "Game Recovered");
   if (!result.skipped.empty()) ShowMessage(dialogs_, SkippedMessage(result.skipped), "Recovery File");
   EndBusy();
 }

@@ -230,13 +230,13 @@ void Console::Timer2Tick() {
   if (!state_.CountdownRunning) {
     state_.CountdownRunning = true;
     Refresh();
-    link_.SendLine(kSayInRoom, "", "***  You have " + std::to_string(state_.CountdownSeconds) + " seconds ***");
+    link_.SendLine(SendKind::SayInRoom, "", "***  You have " + std::to_string(state_.CountdownSeconds) + " seconds ***");
     cmdCountDown.Enabled = true;
   } else {
     --state_.CountdownSeconds;
   }
   if (state_.CountdownSeconds == 10) {
-    link_.SendLine(kSayInRoom, "", "***  Closing in 10 seconds  ***");
+    link_.SendLine(SendKind::SayInRoom, "", "***  Closing in 10 seconds  ***");
   }
   if (state_.CountdownSeconds <= 5) {
     cmdCountDown.Enabled = false;
@@ -387,7 +387,7 @@ void Console::RemovePlayer() {
     lstPlayer.Lines.erase(lstPlayer.Lines.begin() + k);
     lstPlayer.Selected = -1;
     Refresh();
-    link_.SendLine(kPrivateMessage, name, "You have been removed from the game.");
+    link_.SendLine(SendKind::PrivateMessage, name, "You have been removed from the game.");
     FileError error;
     if (!AppendLogRecord(state_, kLogRecordDelete, 0, name, error)) TellLogNotWritten(error);
     RemovePlayerAt(state_, p);

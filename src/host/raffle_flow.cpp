@@ -25,7 +25,7 @@ void Console::EnterRaffle() {
   cmdStart.Caption = "Game";
   state_.Mode = GameMode::Raffle;
   Refresh();
-  link_.SendLine(kSayInRoom, "", "**  Time for Door Prize Draw  **");
+  link_.SendLine(SendKind::SayInRoom, "", "**  Time for Door Prize Draw  **");
   cmdLQ.Caption = "Draw";
   cmdCountDown.Caption = "Repeat";
   cmdCountDown.Enabled = false;
@@ -47,7 +47,7 @@ void Console::LeaveRaffle() {
   cmdStart.Caption = "Raffle";
   state_.Mode = GameMode::Playing;
   Refresh();
-  link_.SendLine(kSayInRoom, "", "** Back to the Game **");
+  link_.SendLine(SendKind::SayInRoom, "", "** Back to the Game **");
   cmdLQ.Caption = "Search";
   cmdWord.Caption = "Word";
   cmdGet.Caption = "Get Regs";
@@ -101,7 +101,7 @@ void Console::DrawOnce() {
     }
   } else if (!ResetRaffleIfHostAgrees()) {
     Refresh();
-    link_.SendLine(kSayInRoom, "", "---  All players have been drawn  ---");
+    link_.SendLine(SendKind::SayInRoom, "", "---  All players have been drawn  ---");
     Text3.Text = "All Players Drawn";
   }
   cmdScores.Enabled = true;

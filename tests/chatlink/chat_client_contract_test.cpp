@@ -124,7 +124,7 @@ class ChatClientContract : public ::testing::TestWithParam<ClientKind> {
 };
 
 TEST_P(ChatClientContract, EchoesTheHostsLineUnderTheHostsName) {
-  link->SendLine(kSayInRoom, "", kBannerLine1);
+  link->SendLine(SendKind::SayInRoom, "", kBannerLine1);
   EXPECT_EQ(link->LinkStatus(), "0");  // given before the call returned
   std::string speaker;
   ASSERT_EQ(FindBannerEcho(Fetch(), speaker), EchoSearch::Found);
@@ -143,24 +143,24 @@ TEST_P(ChatClientContract, PrivateMessagesToTheHostAreEspFromLines) {
 }
 
 TEST_P(ChatClientContract, AMessageToOnePlayerIsNotSaidInTheRoom) {
-  link->SendLine(kPrivateMessage, "Ann", "You have been removed from the game.");
+  link->SendLine(SendKind::PrivateMessage, "Ann", "You have been removed from the game.");
   EXPECT_EQ(link->LinkStatus(), "0");
   EXPECT_EQ(Fetch().find(SaidLine(client->HostName(), "You have been removed")), std::string::npos);
 }
 
 TEST_P(ChatClientContract, StatusesDecideWhatTheLinkDoes) {
   client->GiveStatus("-1");  // dropped: gone without a word
-  link->SendLine(kSayInRoom, "", "dropped");
+  link->SendLine(SendKind::SayInRoom, "", "dropped");
   EXPECT_TRUE(notices.empty());
 
   client->GiveStatus("10");  // registers again before each repeat, up to the bound
   int before = client->Registrations();
-  link->SendLine(kSayInRoom, "", "refused");
+  link->SendLine(SendKind::SayInRoom, "", "refused");
   EXPECT_EQ(client->Registrations() - before, ChatLink::kMaxAttempts);
   EXPECT_EQ(notices, std::vector<std::string>{ChatLink::kGaveUpSending});
 
   client->GiveStatus("0");
-  link->SendLine(kSayInRoom, "", "through");
+  link->SendLine(SendKind::SayInRoom, "", "through");
   std::string text = Fetch();
   EXPECT_EQ(text.find("dropped"), std::string::npos);
   EXPECT_NE(text.find(SaidLine(client->HostName(), "through")), std::string::npos);

@@ -40,7 +40,7 @@ TEST_F(SendLineStatuses, RepeatOrReturnByStatus) {
     room.communicateCalls = room.registerCalls = 0;
     room.ClearText();
     room.ScriptStatuses(c.statuses);
-    link.SendLine(kSayInRoom, "", "hello");
+    link.SendLine(SendKind::SayInRoom, "", "hello");
     EXPECT_EQ(room.communicateCalls, c.attempts);
     EXPECT_EQ(room.registerCalls, c.registers);
     EXPECT_EQ(room.Text() == "Host: hello\r\n", c.shown);
@@ -60,23 +60,23 @@ TEST_F(SendLineStatuses, NoStatusBeforeTheFirstSendCountsAsDone) {
   } silent;
   ChatLink quietLink(silent, quiet, "lexiquarry");
   ASSERT_EQ(quietLink.Open(), 0);
-  quietLink.SendLine(kSayInRoom, "", "x");
+  quietLink.SendLine(SendKind::SayInRoom, "", "x");
   EXPECT_EQ(silent.calls, 1);
 }
 
 TEST_F(SendLineStatuses, SixForEverGivesUpAndTellsTheHost) {
   room.SetDefaultStatus("6");
-  link.SendLine(kSayInRoom, "", "lost");
+  link.SendLine(SendKind::SayInRoom, "", "lost");
   EXPECT_EQ(room.communicateCalls, ChatLink::kMaxAttempts);
   ASSERT_EQ(notices.size(), 1u);
   EXPECT_EQ(notices[0], ChatLink::kGaveUpSending);
   room.SetDefaultStatus("0");
-  link.SendLine(kSayInRoom, "", "next");  // the link goes on
+  link.SendLine(SendKind::SayInRoom, "", "next");  // the link goes on
   EXPECT_EQ(room.Text(), "Host: next\r\n");
 }
 
 TEST_F(SendLineStatuses, PrivateMessageGoesToTheAvatarNamed) {
-  link.SendLine(kPrivateMessage, "Ann", "You have been removed from the game.");
+  link.SendLine(SendKind::PrivateMessage, "Ann", "You have been removed from the game.");
   ASSERT_EQ(room.sent.size(), 1u);
   EXPECT_EQ(room.sent[0].kind, 2);
   EXPECT_EQ(room.sent[0].target, "Ann");
@@ -85,7 +85,7 @@ TEST_F(SendLineStatuses, PrivateMessageGoesToTheAvatarNamed) {
 
 TEST_F(LinkFixture, NothingReachesTheClientAfterClose) {
   link.Close();
-  link.SendLine(kSayInRoom, "", "late");
+  link.SendLine(SendKind::SayInRoom, "", "late");
   EXPECT_FALSE(link.FetchChatText());
   EXPECT_EQ(room.communicateCalls, 0);
   EXPECT_EQ(room.getAllTextCalls, 0);
@@ -214,7 +214,7 @@ TEST(PracticeRoom, EchoesTheHostUnderTheAvatarName) {
   ChatLink link(room, clock, "lq");
   link.Open();
   room.SetHostAvatar("Alia Moon");
-  link.SendLine(kSayInRoom, "", "---   Lexi Quarry by Zentak   ---");
+  link.SendLine(SendKind::SayInRoom, "", "---   Lexi Quarry by Zentak   ---");
   room.PrivateToHost("Bob", "*");
   room.SystemItem("Gold ring");
   EXPECT_EQ(room.Text(),

@@ -541,7 +541,7 @@ TEST_F(PuzzleEditorTest, SolutionViewSaysTheSolution) {
   ASSERT_EQ(room.sent.size(), 2u);
   EXPECT_EQ(room.sent[0].text, "Solution to puzzle 7 - WORD7");
   EXPECT_EQ(room.sent[1].text, " 0 1 2 3");
-  EXPECT_EQ(room.sent[1].kind, kSayInRoom);
+  EXPECT_EQ(room.sent[1].kind, 0);  // said in the room
   EXPECT_EQ(editor->txtGrid[0].Text, "Z");  // nothing cleared
   editor->Activate();  // activating again forgets the change
   EXPECT_TRUE(editor->QueryClose());

@@ -119,7 +119,7 @@ class MainWindowTest : public QObject {
     Rig rig;
     rig.window.show();
     rig.room.SetDefaultStatus("6");
-    rig.link.SendLine(lq::kSayInRoom, "", "hello");  // given up: the host is told
+    rig.link.SendLine(lq::SendKind::SayInRoom, "", "hello");  // given up: the host is told
     auto* text3 = rig.window.findChild<QLineEdit*>("Text3");
     QCOMPARE(text3->toolTip(), QString(lq::ChatLink::kGaveUpSending));
     const int frame = text3->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, text3);
