@@ -75,6 +75,18 @@ std::string RepeatAnnouncement(int puzzle, int count) {
 
 std::string GridMarker(int puzzle) { return std::string(kGridPrefix) + std::to_string(puzzle); }
 
+std::string GridLine(std::string_view grid) { return Joined("LQ ", grid); }
+
+std::optional<std::string_view> ReadGridLine(std::string_view chatLine) {
+  constexpr std::string_view kSaidGrid = ": LQ ";
+  constexpr size_t kCells = 64;
+  size_t at = chatLine.find(kSaidGrid);
+  if (at == std::string_view::npos || chatLine.size() - at - kSaidGrid.size() < kCells) {
+    return std::nullopt;
+  }
+  return chatLine.substr(at + kSaidGrid.size(), kCells);
+}
+
 EchoSearch FindBannerEcho(std::string_view text, std::string& speaker) {
   size_t at = text.rfind(kBannerLine1);
   if (at == std::string_view::npos) return EchoSearch::NotYet;

@@ -84,6 +84,12 @@ std::string RepeatAnnouncement(int puzzle, int count);
 // puzzle's number (so game 1's also matches the announcements of games 10 to 19; the last wins).
 std::string GridMarker(int puzzle);
 
+// The grid line: "LQ " and the grid's 64 characters, which the players' cards pick up.
+std::string GridLine(std::string_view grid);
+// The grid of a chat line that holds a said grid line ("Name: LQ " and at least 64 characters):
+// its first 64 characters after "LQ "; nothing for other lines.
+std::optional<std::string_view> ReadGridLine(std::string_view chatLine);
+
 enum class EchoSearch {
   NotYet,     // banner line 1 is not in the text yet
   OtherForm,  // it is, but not echoed as "name: line"

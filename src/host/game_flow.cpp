@@ -179,7 +179,7 @@ void Console::OnSearchClick() {
   }
   int delay = state_.HostOptions.Delay;
   Say(first, delay);
-  Say("LQ " + state_.Puzzles[n].Grid, delay);
+  Say(GridLine(state_.Puzzles[n].Grid), delay);
   Say("*** Please Press (GET LEXI QUARRY) on your card now! ***", delay);
   cmdWord.Enabled = cmdLQ.Enabled = true;
   EnableFinishIfPrizes();

@@ -1,15 +1,14 @@
 // PlayerCard: grid pick-up and answer building.
 #include "practice/player_card.h"
 
+#include "chatlink/chat_dialect.h"
+
 namespace lq {
 
 bool PlayerCard::TakeLine(const std::string& chatLine) {
-  // The host's grid line shows as "Name: LQ " and the grid.
-  size_t at = chatLine.find(": LQ ");
-  if (at == std::string::npos) return false;
-  std::string grid = chatLine.substr(at + 5);
-  if (grid.size() < 64) return false;
-  for (int i = 0; i < 64; ++i) grid_[i] = grid[i];
+  std::optional<std::string_view> grid = ReadGridLine(chatLine);
+  if (!grid) return false;
+  for (size_t i = 0; i < grid_.size(); ++i) grid_[i] = (*grid)[i];
   picked_.fill(false);
   hasGrid_ = true;
   return true;

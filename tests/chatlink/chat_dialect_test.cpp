@@ -86,6 +86,22 @@ TEST(ChatDialect, BannerEchoNamesTheSpeakerOfTheLastOne) {
   }
 }
 
+TEST(ChatDialect, CardsPickTheGridFromASaidGridLine) {
+  const std::string grid(64, 'Q');
+  EXPECT_EQ(GridLine(grid), "LQ " + grid);
+  struct Case { const char* name; std::string line; bool read; } cases[] = {
+      {"said by the host", SaidLine("Kim Lee", GridLine(grid + "tail")), true},
+      {"too short", SaidLine("Host", GridLine(grid.substr(1))), false},
+      {"not said", GridLine(grid), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto read = ReadGridLine(c.line);
+    ASSERT_EQ(read.has_value(), c.read);
+    EXPECT_EQ(read.value_or(grid), grid);
+  }
+}
+
 TEST(ChatDialect, GridAnnouncementsAndTheirMarker) {
   EXPECT_EQ(GridAnnouncement(3, 9), "*** Get Ready for Game 3 of 9 ***");
   EXPECT_EQ(RepeatAnnouncement(3, 9), "*** Repeat of Game 3 of 9 ***");
