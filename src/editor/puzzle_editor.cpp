@@ -59,13 +59,14 @@ void PuzzleEditor::InitControls() {
   btnCheck = {"Check", true, true, "", Pixels(120, 232, 49, 17)};
   btnFill = {"Fill", true, true, "Fill Puzzle with random letters", Pixels(24, 256, 49, 17)};
   btnAdd = {"Add", true, true, "", Pixels(120, 256, 49, 17)};
-  lblPuzzleOf = {"1 of 1", Pixels(24, 208, 145, 17)};
+  lblPuzzleOf = {"1 of 1", Pixels(24, 208, 145, 17), {}, {}, Align::Centre};
   txtWord.At = Pixels(8, 280, 177, 23);
+  txtWord.Name = "Word";
   for (int i = 0; i < 8; ++i) {
     const int left = 8 + 48 * (i / 2);
     const int top = i % 2 == 0 ? 16 : 32;
     Option1[i].Caption = std::string(1, kWingdingsArrows[i]);
-    Option1[i].ToolTip = Direction(static_cast<ArrowDirection>(i)).ToolTip;
+    Option1[i].ToolTip = Option1[i].Name = Direction(static_cast<ArrowDirection>(i)).ToolTip;
     Option1[i].At = Pixels(left, top, 41, 17);
   }
   mnuGFile = Item("&File");
@@ -80,6 +81,7 @@ void PuzzleEditor::InitControls() {
   mnuArrows = Item("&Arrows");
   mnuOn = Item("On");
   mnuOff = Item("Off");
+  mnuOn.Checkable = mnuOff.Checkable = true;
 }
 
 Place PuzzleEditor::CellAt(int n) { return Pixels(24 * (n / 8), 8 + 24 * (n % 8), 23, 23); }
@@ -357,7 +359,7 @@ void PuzzleEditor::OnArrowsMenu(bool on) {
   ArrowsOn = on;
   mnuOn.Checked = on;
   mnuOff.Checked = !on;
-  Frame2Visible = on;
+  Frame2.Visible = on;
   Refresh();
 }
 

@@ -89,10 +89,11 @@ class PuzzleEditor {
   Place ClientArea{0, 0, 194 * kTwipsPerPixel, 362 * kTwipsPerPixel};
   Font WindowFont{"", 9.75, true};
   Font CellFont{"", 12, true};
+  Colour CellForeColour{0, 0, 0};
   // The direction buttons' captions are characters of this symbol font.
   Font ArrowFont{"Wingdings", 12, false};
-  Place Frame1{0, 0, 193 * kTwipsPerPixel, 201 * kTwipsPerPixel};  // the grid, without a border
-  Place Frame2{-8 * kTwipsPerPixel, 304 * kTwipsPerPixel, 209 * kTwipsPerPixel, 57 * kTwipsPerPixel};
+  // The grid, without a border: it holds the cells.
+  Frame Frame1{{0, 0, 193 * kTwipsPerPixel, 201 * kTwipsPerPixel}, "", false};
   // Cell n's place inside Frame1: column n div 8, row n mod 8.
   static Place CellAt(int n);
   CellGrid txtGrid;
@@ -100,7 +101,8 @@ class PuzzleEditor {
   Button btnPrev, btnNext, btnClear, btnCheck, btnFill, btnAdd;
   Label lblPuzzleOf;
   TextBox txtWord;
-  bool Frame2Visible = false;  // the direction box
+  // The direction box, without a border, shown while the arrows are on.
+  Frame Frame2{{-8 * kTwipsPerPixel, 304 * kTwipsPerPixel, 209 * kTwipsPerPixel, 57 * kTwipsPerPixel}, "", false, false};
   std::array<Button, 8> Option1;  // places inside Frame2
   MenuItem mnuGFile, mnuGNew, mnuGOpen, mnuGSave, mnuGSaveAs, mnuGExit;
   MenuItem mnuEdit, mnuCopy, mnuPaste, mnuArrows, mnuOn, mnuOff;

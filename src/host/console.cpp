@@ -100,23 +100,27 @@ void Console::InitControls() {
   cmdStart = {"Start", true, true, "", {0, 0, 855, 375}};
   cmdScores = {"Scores", true, true, "", {960, 0, 855, 375}};
   cmdFinish = {"Finish", true, true, "", {1920, 0, 855, 375}};
-  Text3 = {"Text3", true, {0, 480, 2655, 345}, "", kYellow, Colour{0, 0, 192}};
-  Text1 = {"Text1", true, {0, 840, 2655, 375}};
+  Text3 = {"Text3", true, {0, 480, 2655, 345}, "", kYellow, Colour{0, 0, 192}, Align::Centre};
+  Text3.Name = "Status";
+  Text1 = {"Text1", true, {0, 840, 2655, 375}, "", {}, {}, Align::Centre};
+  Text1.Name = "Word";
   cmdLQ = {"Search", true, true, "Send Lexi Quarry", {0, 1320, 1335, 375}};
   cmdWord = {"Word", true, true, "Send Word for search", {1440, 1320, 1335, 375}};
   cmdCountDown = {"Count Down", true, true, "", {0, 1800, 1335, 375}};
   cmdGet = {"Get Calls", true, true, "", {1440, 1800, 1335, 375}};
-  lblMacro = {"", {100, 120, 2535, 255}, kYellow, Colour{0, 0, 255}};
+  lblMacro = {"", {100, 120, 2535, 255}, kYellow, Colour{0, 0, 255}, Align::Centre};
+  lblMacro.Name = "Macro name";
   for (int k = 1; k <= kMacroCount; ++k) {
     int inRow = (k - 1) % 10;
-    Macro[k] = {std::to_string(k), true, true, "", {5 + 270 * inRow, k <= 10 ? 480 : 840, 263, 270}};
+    Macro[k] = {std::to_string(k), true, true, "", {5 + 270 * inRow, k <= 10 ? 480 : 840, 263, 270}, MacroFont};
   }
   // The headings and counts stand in yellow on the window's colour.
-  lblScoreHeading = {"Score", {0, 0, 700, 615}, kYellow};
-  lblPlayerHeading = {"Player", {0, 0, 2010, 615}, kYellow};
-  lblPlayers = {"999", {960, 240, 375, 255}, kYellow};
-  lblAnswers = {"999", {1560, 240, 375, 255}, kYellow};
+  lblScoreHeading = {"Score", {60, 30, 630, 240}, kYellow};
+  lblPlayerHeading = {"Player", {60, 30, 720, 240}, kYellow};
+  lblPlayers = {"999", {960, 240, 375, 255}, kYellow, {}, Align::Right};
+  lblAnswers = {"999", {1560, 240, 375, 255}, kYellow, {}, Align::Right};
   lstPlayer.At = {0, 3960, 2655, 2460};
+  lstPlayer.Name = "Players";
   cmdDelete = {"Delete", false, true, "", {120, 6480, 975, 375}};
   cmdSAdd = {"Add .1", false, false, "", {1560, 6480, 975, 375}};
   Command2 = {"nil", true, true, "", {1080, 5640, 255, 255}};
@@ -132,16 +136,16 @@ void Console::InitControls() {
   mnuEditPrizes = {"Edit &Prizes"};
   mnuOptions = {"&Options"};
   mnuAutoCountdown = {"&Auto Countdown"};
-  mnuAuto = {MenuItem{"Off", true, true}, MenuItem{"30 Seconds", true, true},
-             MenuItem{"45 Seconds", true, true}, MenuItem{"60 Seconds", true, true}};
+  // Every item of the Options submenus is designed with its check mark set.
+  auto marked = [](const char* caption) { return MenuItem{caption, true, true, "", true}; };
+  mnuAuto = {marked("Off"), marked("30 Seconds"), marked("45 Seconds"), marked("60 Seconds")};
   mnuDelayMenu = {"&Delay"};
-  mnuDelay = {MenuItem{"&Very Fast", true, true}, MenuItem{"&Fast", true, true},
-              MenuItem{"&Medium", true, true}, MenuItem{"&Slow", true, true}};
+  mnuDelay = {marked("&Very Fast"), marked("&Fast"), marked("&Medium"), marked("&Slow")};
   mnuTieBreakers = {"&Tie Breakers"};
-  mnuTie = {MenuItem{"None", true, true}, MenuItem{"1", true, true}};
+  mnuTie = {marked("None"), marked("1")};
   mnuScoringMenu = {"Scoring"};
-  mnuScoring = {MenuItem{"Top 5 only", true, true}, MenuItem{"Top 4 + all correct get 1", true, true}};
-  mnuOnTop = {"&Stay on Top", true, true};
+  mnuScoring = {marked("Top 5 only"), marked("Top 4 + all correct get 1")};
+  mnuOnTop = marked("&Stay on Top");
   mnuHelp = {"&Help"};
   mnuAbout = {"&About"};
 }
@@ -214,13 +218,15 @@ void Console::SaveSettingsNow() {
 }
 
 void Console::Refresh() {
-  if (Text3.Text != notice_) Text3.ToolTip.clear();
+  if (Text3.Text != notice_) noticeWhole_.clear();
+  // Text3's tool tip: a notice's whole text; else the line itself, for a heading too long for it.
+  Text3.ToolTip = noticeWhole_.empty() ? Text3.Text : noticeWhole_;
   if (Changed) Changed();
 }
 
 void Console::TellHost(const std::string& brief, const std::string& whole) {
   Text3.Text = notice_ = brief;
-  Text3.ToolTip = whole;
+  noticeWhole_ = whole;
   Refresh();
 }
 

@@ -28,9 +28,10 @@ inline constexpr const char* kDdeInitMessage = "Failed to initialize DDE layer";
 struct AboutBox {
   bool Visible = false;
   std::string Caption = std::string("About ") + kAppTitle;
-  std::string TitleLine = std::string(kAppTitle) + " by Zentak";
-  std::string VersionLine = "Version " LQ_VERSION;
-  Button cmdOK{"OK"};
+  Place ClientArea{0, 0, 2340, 1260};
+  Label TitleLine{std::string(kAppTitle) + " by Zentak", {165, 165, 2010, 210}, {}, {}, Align::Centre};
+  Label VersionLine{"Version " LQ_VERSION, {165, 465, 2010, 210}, {}, {}, Align::Centre};
+  Button cmdOK{"OK", true, true, "", {165, 765, 2010, 330}};
 };
 
 // The editor windows of the Edit menu.
@@ -124,9 +125,10 @@ class Console {
   Button cmdStart, cmdScores, cmdFinish, cmdLQ, cmdWord, cmdCountDown, cmdGet, cmdDelete, cmdSAdd, Command2;
   TextBox Text3, Text1;
   Label lblMacro, lblPlayers, lblAnswers, lblScoreHeading, lblPlayerHeading;
-  Place MacroFrame{0, 2280, 2700, 1215};
-  Place ScoreFrame{0, 3480, 700, 615};
-  Place PlayerFrame{650, 3480, 2010, 615};
+  // The macro frame has no border; the other two are the boxes of the headings and counts.
+  Frame MacroFrame{{0, 2280, 2700, 1215}, "", false};
+  Frame ScoreFrame{{0, 3480, 700, 615}};
+  Frame PlayerFrame{{650, 3480, 2010, 615}};
   std::array<Button, kMacroCount + 1> Macro;  // 1..20
   ListBox lstPlayer;
   MenuItem mnuFile, mnuLoad, mnuRecover, mnuExit;
@@ -197,7 +199,8 @@ class Console {
   bool saveOnUnload_ = true;
   bool settingsFailureTold_ = false;
   bool tableFullTold_ = false;
-  std::string notice_;  // the brief of the last notice, whose whole text is Text3's tooltip
+  std::string notice_;       // the brief of the last notice
+  std::string noticeWhole_;  // its whole text, Text3's tooltip while the line shows the notice
   bool puzzlesPlayed_ = false;  // the last puzzle has closed: nothing is left to search
 };
 

@@ -42,30 +42,29 @@ std::string SingleLine(const std::string& text) {
   return out;
 }
 
-namespace {
-
-Place Pixels(int left, int top, int width, int height) {
-  return {left * kTwipsPerPixel, top * kTwipsPerPixel, width * kTwipsPerPixel, height * kTwipsPerPixel};
-}
-
-}  // namespace
-
 MacroEditor::MacroEditor(GameState& state, Dialogs& dialogs) : state_(state), dialogs_(dialogs) {
-  ClientArea = Pixels(0, 0, 440, 338);
-  Label1.At = Pixels(10, 8, 420, 16);
-  txtMacroText.At = Pixels(10, 26, 420, 150);
-  Label2.At = Pixels(10, 184, 420, 16);
-  txtMacroName.At = Pixels(10, 202, 420, 22);
-  // Two rows of ten boxes, the guide below them.
-  ButtonFrame = Pixels(10, 234, 420, 96);
+  // The places in 1/1440 inch, from the top: the text, the name, the frame of the chooser boxes.
+  ClientArea = {0, 0, 6570, 4980};
+  Label1 = {"Macro Text", {135, 135, 6300, 210}, {}, {}, Align::Centre};
+  txtMacroText.At = {135, 435, 6300, 2250};
+  txtMacroText.Alignment = Align::Centre;
+  txtMacroText.MultiLine = true;
+  txtMacroText.Name = "Macro text";
+  Label2 = {"Macro descriptive name", {135, 2775, 6300, 210}, {}, {}, Align::Centre};
+  txtMacroName.At = {135, 3075, 6300, 330};
+  txtMacroName.Alignment = Align::Centre;
+  txtMacroName.Name = "Macro descriptive name";
+  ButtonFrame = {{135, 3495, 6300, 1350}};
   for (int i = 1; i <= kMacroCount; ++i) {
-    ChooserBox& box = txtButton[static_cast<size_t>(i)];
-    box.Caption = std::to_string(i);
-    box.At = Pixels(8 + 41 * ((i - 1) % 10), 10 + 26 * ((i - 1) / 10), 37, 22);
+    TextBox& box = txtButton[static_cast<size_t>(i)];
+    box.Text = std::to_string(i);
+    box.At = {195 + 585 * ((i - 1) % 10), 150 + 360 * ((i - 1) / 10), 510, 330};
+    box.Alignment = Align::Centre;
+    box.TextFont = Font{"Arial", 8};
+    box.Name = "Macro " + box.Text;
   }
-  txtMacroGuide.At = Pixels(8, 64, 404, 22);
-  txtMacroGuide.ForeColour = Colour{255, 255, 0};
-  txtMacroGuide.BackColour = Colour{0, 0, 255};
+  txtMacroGuide = {"", true, {195, 870, 5775, 330}, "", Colour{255, 255, 0}, Colour{0, 0, 255}, Align::Centre};
+  txtMacroGuide.Name = "Macro guide";
   ShowFirstMacro();
 }
 

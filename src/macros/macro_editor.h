@@ -27,13 +27,6 @@ std::string StoredLines(const std::string& boxText);
 // A single-line box's text: CR and LF cannot be typed there and are dropped.
 std::string SingleLine(const std::string& text);
 
-// One of the twenty chooser boxes, captioned with its number; its place is inside ButtonFrame.
-struct ChooserBox {
-  std::string Caption;
-  Colour BackColour = kWhite;
-  Place At;
-};
-
 class MacroEditor {
  public:
   // The control a click on a chooser box moves the keyboard focus to.
@@ -65,14 +58,14 @@ class MacroEditor {
   // --- Controls.
   std::string Caption = kMacroEditorCaption;
   Place ClientArea;
-  Font WindowFont;       // the system's display font
-  Font ButtonFont{"Arial", 8, false};  // the chooser boxes
+  Font WindowFont;  // the system's display font
   Label Label1{"Macro Text"}, Label2{"Macro descriptive name"};
   TextBox txtMacroText;  // the stored form: CR LF between lines
   TextBox txtMacroName;
-  TextBox txtMacroGuide;  // inside ButtonFrame
-  Place ButtonFrame;     // the frame of the chooser boxes and the guide
-  std::array<ChooserBox, kMacroCount + 1> txtButton;  // 1..20
+  Frame ButtonFrame;  // holds the chooser boxes and the guide
+  // 1..20: read-only boxes captioned with their numbers, the chosen one light blue.
+  std::array<TextBox, kMacroCount + 1> txtButton;
+  TextBox txtMacroGuide;
   MenuItem mnuFile{"&File"}, mnuNew{"&New"}, mnuOpen{"&Open"}, mnuSave{"&Save"},
       mnuSaveAs{"Save &As..."}, mnuExit{"E&xit", true, false, "Ctrl+X"};
   const FocusRequest<Focusable>& Focus() const { return focus_; }

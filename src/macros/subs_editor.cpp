@@ -5,24 +5,16 @@
 
 namespace lq {
 
-namespace {
-
-Place Pixels(int left, int top, int width, int height) {
-  return {left * kTwipsPerPixel, top * kTwipsPerPixel, width * kTwipsPerPixel, height * kTwipsPerPixel};
-}
-
-}  // namespace
-
 SubsEditor::SubsEditor(GameState& state) : state_(state) {
-  ClientArea = Pixels(0, 0, 440, 300);
-  Label1.At = Pixels(10, 8, 90, 18);
-  Label2.At = Pixels(110, 8, 320, 18);
+  // A row for each code: the code on the left, its box on the right.
   for (int i = 0; i < kSubCount; ++i) {
-    const int top = 30 + 26 * i;
-    Label3[static_cast<size_t>(i)].Caption = "%sub" + std::to_string(i) + "%";
-    Label3[static_cast<size_t>(i)].At = Pixels(10, top, 90, 22);
-    txtSub[static_cast<size_t>(i)].Text = state_.Subs[static_cast<size_t>(i)];
-    txtSub[static_cast<size_t>(i)].At = Pixels(110, top, 320, 22);
+    const int top = 465 + 420 * i;
+    Label& code = Label3[static_cast<size_t>(i)];
+    code = {"%sub" + std::to_string(i) + "%", {165, top, 1095, 330}};
+    TextBox& box = txtSub[static_cast<size_t>(i)];
+    box.Text = state_.Subs[static_cast<size_t>(i)];
+    box.At = {1350, top, 4800, 330};
+    box.Name = "Substitute for " + code.Caption;
   }
 }
 

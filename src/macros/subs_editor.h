@@ -27,10 +27,10 @@ class SubsEditor {
   bool Closed() const { return closed_; }
 
   std::string Caption = kSubsCaption;
+  Place ClientArea{0, 0, 6315, 4740};
   Colour BackColour{192, 192, 255};
-  Place ClientArea;
   Font WindowFont;  // the system's display font
-  Label Label1{"At this Code"}, Label2{"Substitute this text"};
+  Label Label1{"At this Code", {165, 165, 1095, 210}}, Label2{"Substitute this text", {1350, 165, 4800, 210}};
   std::array<Label, kSubCount> Label3;
   std::array<TextBox, kSubCount> txtSub;
 

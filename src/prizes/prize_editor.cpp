@@ -36,10 +36,6 @@ bool Saved(GameState& state, Dialogs& dialogs, const FileReport& report) {
   return true;
 }
 
-Place Pixels(int left, int top, int width, int height) {
-  return {left * kTwipsPerPixel, top * kTwipsPerPixel, width * kTwipsPerPixel, height * kTwipsPerPixel};
-}
-
 std::string SetCaption(int filled) {
   if (filled >= kMaxGamePrizes) return "List is FULL";
   return "Set as " + PlaceOrdinal(filled + 1) + " Prize";
@@ -58,13 +54,26 @@ std::string PlaceOrdinal(int place) {
 
 PrizeEditor::PrizeEditor(GameState& state, ChatLink& link, Dialogs& dialogs)
     : state_(state), link_(link), dialogs_(dialogs) {
-  cmdSet.Caption = SetCaption(0);
-  cmdPrizeRemove.Caption = "Remove";
-  cmdAdd.Caption = "Add Prize";
-  cmdTMA.Caption = "Get TMA";
-  cmdRemove.Caption = "Remove";
-  lblPrize.Caption = "Prize";
-  lblDonor.Caption = "Donor";
+  // The places in 1/1440 inch: the prize frame on the left, the master list on the right.
+  ClientArea = {0, 0, 8460, 5250};
+  fraPrizes = {{135, 135, 4260, 4980}, "Prizes"};
+  for (int i = 1; i <= kMaxGamePrizes; ++i) {
+    lblPlace[static_cast<size_t>(i)] = {PlaceOrdinal(i), {180, 435 + 360 * (i - 1), 3900, 270}};
+    lblPlace[static_cast<size_t>(i)].TextFont = Font{"Arial"};
+  }
+  cmdSet = {SetCaption(0), true, true, "", {180, 4050, 3900, 330}};
+  cmdPrizeRemove = {"Remove", true, true, "", {180, 4470, 3900, 330}};
+  lstMaster.At = {4485, 135, 3840, 2880};
+  lstMaster.ToolTip = lstMaster.Name = kMasterListToolTip;
+  cmdAdd = {"Add Prize", true, true, "", {4485, 3105, 3840, 330}};
+  cmdTMA = {"Get TMA", true, true, "", {4485, 3525, 3840, 330}};
+  cmdRemove = {"Remove", true, true, "", {4485, 3945, 3840, 330}};
+  lblPrize = {"Prize", {4485, 4365, 555, 330}};
+  lblDonor = {"Donor", {4485, 4785, 555, 330}};
+  txtPrize.At = {5130, 4365, 3195, 330};
+  txtPrize.Name = "Prize";
+  txtDonor.At = {5130, 4785, 3195, 330};
+  txtDonor.Name = "Donor";
   mnuFile = {"&File"};
   mnuNew = {"&New"};
   mnuOpen = {"&Open"};
@@ -72,23 +81,6 @@ PrizeEditor::PrizeEditor(GameState& state, ChatLink& link, Dialogs& dialogs)
   mnuSaveAs = {"Save &As..."};
   mnuExit = {"E&xit"};
   mnuExit.Shortcut = "Ctrl+X";
-  for (int i = 1; i <= kMaxGamePrizes; ++i) {
-    lblPlace[static_cast<size_t>(i)].Caption = PlaceOrdinal(i);
-    lblPlace[static_cast<size_t>(i)].At = Pixels(10, 20 + 24 * (i - 1), 280, 22);
-  }
-  // The prize frame on the left, the master list with its buttons and boxes on the right.
-  ClientArea = Pixels(0, 0, 548, 338);
-  fraPrizesAt = Pixels(8, 6, 300, 324);
-  cmdSet.At = Pixels(10, 262, 280, 24);
-  cmdPrizeRemove.At = Pixels(10, 290, 280, 24);
-  lstMaster.At = Pixels(318, 12, 222, 162);
-  cmdAdd.At = Pixels(318, 180, 222, 24);
-  cmdTMA.At = Pixels(318, 208, 222, 24);
-  cmdRemove.At = Pixels(318, 236, 222, 24);
-  lblPrize.At = Pixels(318, 272, 52, 22);
-  txtPrize.At = Pixels(372, 272, 168, 22);
-  lblDonor.At = Pixels(318, 302, 52, 22);
-  txtDonor.At = Pixels(372, 302, 168, 22);
 }
 
 void PrizeEditor::Open() {
@@ -103,7 +95,7 @@ void PrizeEditor::Refresh() {
 }
 
 void PrizeEditor::ShowPlace(int place) {
-  PlaceLabel& label = lblPlace[static_cast<size_t>(place)];
+  Label& label = lblPlace[static_cast<size_t>(place)];
   if (place <= state_.GamePrizeCount) {
     const PrizeRecord& entry = state_.GamePrizes[static_cast<size_t>(place)];
     label.Caption = PlaceOrdinal(place) + " - " + entry.Prize + " - " + entry.Donor;

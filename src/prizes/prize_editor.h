@@ -17,14 +17,6 @@ namespace lq {
 inline constexpr const char* kPrizeFileFilter = "Prize File (*.TXT)|*.txt|All Files (*.*)|*.*";
 inline constexpr const char* kMasterListToolTip = "Master Prize List";
 
-// One place label: its caption, and the same text as its tool tip once the place is filled; its
-// place is inside the prize frame.
-struct PlaceLabel {
-  std::string Caption;
-  std::string ToolTip;
-  Place At;
-};
-
 // "1st", "2nd", "3rd", then the number and "th".
 std::string PlaceOrdinal(int place);
 
@@ -68,13 +60,11 @@ class PrizeEditor {
   // --- Controls.
   std::string Caption = "Prize List";
   Place ClientArea;
-  Font WindowFont;                    // the system's display font
-  Font PlaceFont{"Arial", 9, false};  // the place labels
-  std::string fraPrizes = "Prizes";
-  Place fraPrizesAt;
-  std::array<PlaceLabel, kMaxGamePrizes + 1> lblPlace;  // 1..10
-  Button cmdSet, cmdPrizeRemove;  // inside the prize frame
-  Button cmdAdd, cmdTMA, cmdRemove;
+  Font WindowFont;  // the system's display font
+  Frame fraPrizes;  // holds the places and their two buttons
+  // 1..10: the caption, and the same text as its tool tip once the place is filled.
+  std::array<Label, kMaxGamePrizes + 1> lblPlace;
+  Button cmdSet, cmdPrizeRemove, cmdAdd, cmdTMA, cmdRemove;
   ListBox lstMaster;
   Label lblPrize, lblDonor;
   TextBox txtPrize, txtDonor;

@@ -3,25 +3,17 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFrame>
-#include <QGridLayout>
 #include <QKeyEvent>
+#include <QLayout>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QScreen>
-#include <QTextDocument>
-#include <QVBoxLayout>
 
 #include "macros/function_key_characters.h"
 #include "qt/qt_text.h"
 
 namespace lq {
-namespace {
-
-QString ColourSheet(const Colour& c) {
-  return QString("QLineEdit { background: rgb(%1,%2,%3); }").arg(c.Red).arg(c.Green).arg(c.Blue);
-}
-
-}  // namespace
 
 bool SpecialKeyFilter::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
@@ -48,158 +40,61 @@ bool SpecialKeyFilter::eventFilter(QObject* watched, QEvent* event) {
 MacroEditorWindow::MacroEditorWindow(std::unique_ptr<MacroEditor> editor, QWidget* parent)
     : QMainWindow(parent), editor_(std::move(editor)) {
   setObjectName("frmMacro");
+  MacroEditor& e = *editor_;
   auto* client = new QWidget(this);
   client->setObjectName("client");
+  mirror_.SetUpClient(client, e.ClientArea, std::nullopt, std::nullopt);
   setCentralWidget(client);
-  auto* layout = new QVBoxLayout(client);
   auto* keys = new SpecialKeyFilter(this);
 
-  auto addHeading = [client, layout](const char* name) {
-    auto* label = new QLabel(client);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignCenter);
-    layout->addWidget(label);
-    return label;
-  };
+  mirror_.AddLabel(client, e.Label1, "Label1");
+  mirror_.AddTextBox(client, e.txtMacroText, "txtMacroText", e, &MacroEditor::OnTextEdited)->installEventFilter(keys);
+  mirror_.AddLabel(client, e.Label2, "Label2");
+  QWidget* name = mirror_.AddTextBox(client, e.txtMacroName, "txtMacroName", e, &MacroEditor::OnNameEdited);
+  mirror_.AddFocusTarget(MacroEditor::Focusable::txtMacroName, name);
 
-  label1_ = addHeading("Label1");
-  text_ = new QPlainTextEdit(client);
-  text_->setObjectName("txtMacroText");
-  text_->setAccessibleName("Macro text");
-  text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  text_->setFixedSize(420, 150);
-  QTextOption centred = text_->document()->defaultTextOption();
-  centred.setAlignment(Qt::AlignHCenter);
-  text_->document()->setDefaultTextOption(centred);
-  text_->installEventFilter(keys);
-  layout->addWidget(text_);
-
-  label2_ = addHeading("Label2");
-  name_ = new QLineEdit(client);
-  name_->setObjectName("txtMacroName");
-  name_->setAccessibleName("Macro descriptive name");
-  name_->setAlignment(Qt::AlignCenter);
-  layout->addWidget(name_);
-
-  auto* frame = new QFrame(client);
-  frame->setObjectName("ButtonFrame");
-  frame->setFrameShape(QFrame::Box);
-  auto* grid = new QGridLayout(frame);
-  grid->setSpacing(2);
-  const QFont arial = ToQtFont(editor_->ButtonFont, font());
+  QWidget* frame = mirror_.AddFrame(client, e.ButtonFrame, "ButtonFrame");
   for (int i = 1; i <= kMacroCount; ++i) {
-    auto* box = new QLineEdit(frame);
-    box->setObjectName(QString("txtButton%1").arg(i));
-    box->setAccessibleName(QString("Macro %1").arg(i));
-    box->setReadOnly(true);
+    const QByteArray boxName = QString("txtButton%1").arg(i).toLatin1();
+    QWidget* box = mirror_.AddTextBox(frame, e.txtButton[static_cast<size_t>(i)], boxName.constData());
     box->setFocusPolicy(Qt::NoFocus);
-    box->setAlignment(Qt::AlignCenter);
-    box->setFont(arial);
-    box->setFixedSize(34, 22);
     box->setMouseTracking(true);
     box->setProperty("macro", i);
     box->installEventFilter(this);
-    grid->addWidget(box, (i - 1) / 10, (i - 1) % 10);
-    buttons_[static_cast<size_t>(i)] = box;
   }
-  guide_ = new QLineEdit(frame);
-  guide_->setObjectName("txtMacroGuide");
-  guide_->setAccessibleName("Macro guide");
-  guide_->setReadOnly(true);
-  guide_->setFocusPolicy(Qt::NoFocus);
-  guide_->setAlignment(Qt::AlignCenter);
-  SetColours(guide_, editor_->txtMacroGuide.ForeColour, editor_->txtMacroGuide.BackColour);
-  grid->addWidget(guide_, 2, 0, 1, 10);
-  layout->addWidget(frame);
+  mirror_.AddTextBox(frame, e.txtMacroGuide, "txtMacroGuide")->setFocusPolicy(Qt::NoFocus);
 
   CreateMenus();
   setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-  QMainWindow::layout()->setSizeConstraint(QLayout::SetFixedSize);
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-  connect(name_, &QLineEdit::textChanged, this, [this](const QString& t) {
-    if (!syncing_) editor_->OnNameEdited(FromQt(t));
-  });
-  connect(text_, &QPlainTextEdit::textChanged, this, [this] {
-    if (!syncing_) editor_->OnTextEdited(FromQt(BoxText()));
-  });
-  editor_->Changed = [this] { Sync(); };
-  editor_->CloseRequested = [this] { close(); };
+  mirror_.BindCaption(e.Caption);
+  mirror_.BindWaitPointer(e.WaitPointer);
+  e.Changed = [this] { Sync(); };
+  e.CloseRequested = [this] { close(); };
   Sync();
 }
 
 MacroEditorWindow::~MacroEditorWindow() {
   editor_->Changed = nullptr;
   editor_->CloseRequested = nullptr;
-  wait_.Show(false);
 }
 
 void MacroEditorWindow::CreateMenus() {
   MacroEditor& e = *editor_;
-  QMenu* file = menuBar()->addMenu(ToQt(e.mnuFile.Caption));
-  file->setObjectName("mnuFile");
-  auto add = [&](const MenuItem& model, const char* name, auto handler) {
-    QAction* a = file->addAction(ToQt(model.Caption));
-    a->setObjectName(name);
-    if (!model.Shortcut.empty()) a->setShortcut(QKeySequence(ToQt(model.Shortcut)));
-    connect(a, &QAction::triggered, this, handler);
-  };
-  add(e.mnuNew, "mnuNew", [this] { editor_->OnNewMenu(); });
-  add(e.mnuOpen, "mnuOpen", [this] { editor_->OnOpenMenu(); });
-  add(e.mnuSave, "mnuSave", [this] { editor_->OnSaveMenu(); });
-  add(e.mnuSaveAs, "mnuSaveAs", [this] { editor_->OnSaveAsMenu(); });
+  QMenu* file = mirror_.AddMenu(menuBar(), e.mnuFile, "mnuFile");
+  mirror_.AddAction(file, e.mnuNew, "mnuNew", e, &MacroEditor::OnNewMenu);
+  mirror_.AddAction(file, e.mnuOpen, "mnuOpen", e, &MacroEditor::OnOpenMenu);
+  mirror_.AddAction(file, e.mnuSave, "mnuSave", e, &MacroEditor::OnSaveMenu);
+  mirror_.AddAction(file, e.mnuSaveAs, "mnuSaveAs", e, &MacroEditor::OnSaveAsMenu);
   file->addSeparator();
-  add(e.mnuExit, "mnuExit", [this] { editor_->OnExitMenu(); });
-}
-
-// The box's text with its line breaks as "\n"; the raw text keeps non-breaking spaces.
-QString MacroEditorWindow::BoxText() const {
-  QString raw = text_->document()->toRawText();
-  raw.replace(QChar::ParagraphSeparator, '\n');
-  raw.replace(QChar::LineSeparator, '\n');
-  return raw;
+  mirror_.AddAction(file, e.mnuExit, "mnuExit", e, &MacroEditor::OnExitMenu);
 }
 
 void MacroEditorWindow::Sync() {
-  const MacroEditor& e = *editor_;
-  const bool wasSyncing = syncing_;
-  syncing_ = true;
-  QString caption = ToQt(e.Caption);
-  if (windowTitle() != caption) setWindowTitle(caption);
-  for (auto [label, model] : {std::pair{label1_, &e.Label1}, std::pair{label2_, &e.Label2}}) {
-    QString q = ToQt(model->Caption);
-    if (label->text() != q) label->setText(q);
-  }
-  for (auto [box, model] : {std::pair{name_, &e.txtMacroName}, std::pair{guide_, &e.txtMacroGuide}}) {
-    QString q = ToQt(model->Text);
-    if (box->text() != q) box->setText(q);
-  }
-  QString text = ToQt(BoxLines(e.txtMacroText.Text));
-  if (BoxText() != text) {
-    // Only when the stored text differs from what was typed (a character outside the code page).
-    int caret = text_->textCursor().position();
-    text_->setPlainText(text);
-    QTextCursor cursor = text_->textCursor();
-    cursor.setPosition(std::min(caret, static_cast<int>(text.size())));
-    text_->setTextCursor(cursor);
-  }
-  for (int i = 1; i <= kMacroCount; ++i) {
-    const ChooserBox& model = e.txtButton[static_cast<size_t>(i)];
-    QLineEdit* box = buttons_[static_cast<size_t>(i)];
-    QString q = ToQt(model.Caption);
-    if (box->text() != q) box->setText(q);
-    if (shownColours_[static_cast<size_t>(i)] != model.BackColour || box->styleSheet().isEmpty()) {
-      shownColours_[static_cast<size_t>(i)] = model.BackColour;
-      box->setStyleSheet(ColourSheet(model.BackColour));
-    }
-  }
-  wait_.Show(e.WaitPointer);
-  if (e.Focus().Serial != focusSeen_) {
-    focusSeen_ = e.Focus().Serial;
-    name_->setFocus();  // the only control it moves to
-  }
-  syncing_ = wasSyncing;
+  mirror_.Sync();
+  mirror_.SyncFocus(editor_->Focus());
 }
 
 bool MacroEditorWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -230,7 +125,7 @@ void MacroEditorWindow::closeEvent(QCloseEvent* event) {
   }
   if (!closed_) {
     closed_ = true;
-    wait_.Show(false);
+    mirror_.StopWaitPointer();
     if (onClosed_) onClosed_();
   }
   event->accept();

@@ -2,18 +2,13 @@
 // filter that types the special characters into the editors' text boxes.
 #pragma once
 
-#include "qt/qt_controls.h"
-
-#include <QLabel>
-#include <QLineEdit>
 #include <QMainWindow>
-#include <QPlainTextEdit>
-#include <array>
 #include <functional>
 #include <memory>
 
 #include "macros/macro_editor.h"
 #include "model/game_state.h"
+#include "qt/qt_controls.h"
 #include "ui/dialogs.h"
 
 namespace lq {
@@ -47,20 +42,10 @@ class MacroEditorWindow : public QMainWindow {
 
  private:
   void CreateMenus();
-  QString BoxText() const;
 
   std::unique_ptr<MacroEditor> editor_;
   std::function<void()> onClosed_;
-  QLabel* label1_ = nullptr;
-  QLabel* label2_ = nullptr;
-  QPlainTextEdit* text_ = nullptr;
-  QLineEdit* name_ = nullptr;
-  QLineEdit* guide_ = nullptr;
-  std::array<QLineEdit*, kMacroCount + 1> buttons_{};
-  std::array<Colour, kMacroCount + 1> shownColours_{};
-  int focusSeen_ = 0;
-  bool syncing_ = false;
-  WaitPointer wait_;
+  ControlMirror mirror_{this};
   bool closed_ = false;
 };
 

@@ -1,16 +1,9 @@
 // MainWindow: the Qt window LQMain, mirroring the Console presenter and forwarding events to it.
 #pragma once
 
-#include <QAction>
 #include <QDialog>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QMainWindow>
-#include <QMenu>
 #include <QPushButton>
-#include <array>
-#include <vector>
 
 #include "host/console.h"
 #include "qt/qt_controls.h"
@@ -24,7 +17,7 @@ class MainWindow : public QMainWindow {
 
   // Copies the presenter's state into the widgets.
   void Sync();
-  QPushButton* ButtonNamed(const QString& name) const;
+  QPushButton* ButtonNamed(const QString& name) const { return mirror_.ButtonNamed(name); }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -33,28 +26,17 @@ class MainWindow : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  QPushButton* AddButton(QWidget* parent, const Button& model, const char* name);
-  QLineEdit* AddTextBox(QWidget* parent, const TextBox& model, const char* name);
+  void CreateControls(QWidget* client);
   void CreateMenus();
-  QAction* AddAction(QMenu* menu, const MenuItem& model, const char* name);
+  void CreateAboutBox();
   void ApplyStayOnTop();
 
   Console& console_;
-  ControlMirror mirror_;
-  QLineEdit* text3_ = nullptr;
-  QLineEdit* text1_ = nullptr;
-  QLabel* lblMacro_ = nullptr;
-  QLabel* lblPlayers_ = nullptr;
-  QLabel* lblAnswers_ = nullptr;
-  QListWidget* lstPlayer_ = nullptr;
-  std::vector<std::string> shownLines_;
-  QMenu *file_ = nullptr, *edit_ = nullptr, *options_ = nullptr, *help_ = nullptr;
-  QMenu *autoMenu_ = nullptr, *delayMenu_ = nullptr, *tieMenu_ = nullptr, *scoringMenu_ = nullptr;
+  ControlMirror mirror_{this};
   QDialog* about_ = nullptr;
   bool onTopShown_ = false;
   bool closing_ = false;
   bool shownOnce_ = false;
-  int focusSeen_ = 0;
 };
 
 }  // namespace lq

@@ -1,23 +1,15 @@
 // PrizeEditorWindow: the Qt window frmPrizes, mirroring the PrizeEditor presenter it owns.
 #pragma once
 
-#include "qt/qt_controls.h"
-
-#include <QAction>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QMainWindow>
 #include <QPushButton>
-#include <array>
 #include <functional>
 #include <memory>
-#include <string>
-#include <vector>
 
 #include "chatlink/chat_link.h"
 #include "model/game_state.h"
 #include "prizes/prize_editor.h"
+#include "qt/qt_controls.h"
 #include "ui/dialogs.h"
 
 namespace lq {
@@ -32,31 +24,17 @@ class PrizeEditorWindow : public QMainWindow {
   // Copies the presenter's state into the widgets.
   void Sync();
   PrizeEditor& Editor() { return *editor_; }
-  QPushButton* ButtonNamed(const QString& name) const;
+  QPushButton* ButtonNamed(const QString& name) const { return mirror_.ButtonNamed(name); }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  QPushButton* AddButton(const Button& model, const char* name, void (PrizeEditor::*handler)());
-  QAction* AddAction(QMenu* menu, const MenuItem& model, const char* name, void (PrizeEditor::*handler)());
-  QLineEdit* AddTextBox(const char* name, const char* accessibleName,
-                        void (PrizeEditor::*changed)(const std::string&));
+  void CreateMenus();
 
   std::unique_ptr<PrizeEditor> editor_;
   std::function<void()> onClosed_;
-  struct Pair {
-    QPushButton* widget;
-    const Button* model;
-  };
-  std::vector<Pair> buttons_;
-  std::array<QLabel*, kMaxGamePrizes + 1> places_{};
-  QListWidget* lstMaster_ = nullptr;
-  std::vector<std::string> shownLines_;
-  QLineEdit* txtPrize_ = nullptr;
-  QLineEdit* txtDonor_ = nullptr;
-  WaitPointer wait_;
-  int focusSeen_ = 0;
+  ControlMirror mirror_{this};
   bool closed_ = false;
 };
 

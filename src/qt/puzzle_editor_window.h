@@ -1,24 +1,19 @@
 // PuzzleEditorWindow: the Qt window frmGrid, mirroring the PuzzleEditor presenter it owns.
 #pragma once
 
-#include "qt/qt_controls.h"
-
-#include <QAction>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <array>
 #include <functional>
 #include <memory>
-#include <vector>
 
 #include "chatlink/chat_link.h"
 #include "chatlink/event_loop.h"
 #include "editor/puzzle_editor.h"
 #include "model/game_state.h"
+#include "qt/qt_controls.h"
 #include "ui/dialogs.h"
 
 namespace lq {
@@ -32,7 +27,7 @@ class PuzzleEditorWindow : public QMainWindow {
   PuzzleEditor& Editor() { return *editor_; }
   // Copies the presenter's state into the widgets.
   void Sync();
-  QPushButton* ButtonNamed(const QString& name) const;
+  QPushButton* ButtonNamed(const QString& name) const { return mirror_.ButtonNamed(name); }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -40,19 +35,16 @@ class PuzzleEditorWindow : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  QPushButton* AddButton(QWidget* parent, const Button& model, const char* name);
-  QAction* AddAction(QMenu* menu, const MenuItem& model, const char* name);
+  void CreateCells(QWidget* frame1);
+  void CreateDirections(QWidget* frame2);
+  void CreateMenus();
+  void SyncCells();
 
   std::unique_ptr<PuzzleEditor> editor_;
   std::function<void()> onClosed_;
+  ControlMirror mirror_{this};
   std::array<QLineEdit*, kGridCells> cells_{};
-  ControlMirror mirror_;
-  QLabel* label_ = nullptr;
-  QLineEdit* word_ = nullptr;
-  QWidget* frame2_ = nullptr;
   std::array<QRadioButton*, 8> options_{};
-  QMenu *file_ = nullptr, *edit_ = nullptr, *arrows_ = nullptr;
-  int focusSeen_ = 0;
   bool closed_ = false;
 };
 

@@ -1,14 +1,13 @@
 // SubsEditorWindow: the Qt window frmSubs, mirroring the SubsEditor presenter.
 #pragma once
 
-#include <QLineEdit>
 #include <QWidget>
-#include <array>
 #include <functional>
 #include <memory>
 
 #include "macros/subs_editor.h"
 #include "model/game_state.h"
+#include "qt/qt_controls.h"
 #include "ui/dialogs.h"
 
 namespace lq {
@@ -21,7 +20,7 @@ class SubsEditorWindow : public QWidget {
 
   SubsEditor& Editor() { return *editor_; }
   void SetOnClosed(std::function<void()> onClosed) { onClosed_ = std::move(onClosed); }
-  void Sync();
+  void Sync() { mirror_.Sync(); }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -29,8 +28,7 @@ class SubsEditorWindow : public QWidget {
  private:
   std::unique_ptr<SubsEditor> editor_;
   std::function<void()> onClosed_;
-  std::array<QLineEdit*, kSubCount> boxes_{};
-  bool syncing_ = false;
+  ControlMirror mirror_{this};
   bool closed_ = false;
 };
 

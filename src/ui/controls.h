@@ -17,14 +17,6 @@ struct Colour {
   bool operator==(const Colour&) const = default;
 };
 
-struct Button {
-  std::string Caption;
-  bool Enabled = true;
-  bool Visible = true;
-  std::string ToolTip;
-  Place At;
-};
-
 // A font by name and size; an empty name is the system's display font.
 struct Font {
   std::string Name;
@@ -32,26 +24,62 @@ struct Font {
   bool Bold = false;
 };
 
+// How a text stands in its control.
+enum class Align { Left, Centre, Right };
+
+// Every control may name a font; none: the window's. Name is what a screen reader calls a control
+// whose caption does not say it (a text box, a counter); empty: its caption.
+
+struct Button {
+  std::string Caption;
+  bool Enabled = true;
+  bool Visible = true;
+  std::string ToolTip;
+  Place At;
+  std::optional<Font> TextFont;
+  std::string Name;
+};
+
 // Colours a control is designed with; none set: the system's own (for a label's background, the
 // colour of what it stands on).
 struct TextBox {
-  std::string Text;
+  std::string Text;  // line breaks of a multi-line box as CR LF
   bool Enabled = true;
   Place At;
   std::string ToolTip;
   std::optional<Colour> ForeColour, BackColour;
+  Align Alignment = Align::Left;
+  bool MultiLine = false;  // with a vertical scroll bar
+  std::optional<Font> TextFont;
+  std::string Name;
 };
 
 struct Label {
   std::string Caption;
   Place At;
   std::optional<Colour> ForeColour, BackColour;
+  Align Alignment = Align::Left;
+  std::optional<Font> TextFont;
+  std::string ToolTip;
+  std::string Name;
 };
 
 struct ListBox {
   std::vector<std::string> Lines;
   int Selected = -1;  // 0-based; -1 when none
   Place At;
+  std::string ToolTip;
+  std::string Name;
+};
+
+// A frame that holds controls, whose places are inside it; with or without a box line and a
+// caption.
+struct Frame {
+  Place At;
+  std::string Caption;
+  bool Border = true;
+  bool Visible = true;
+  std::string Name;
 };
 
 struct MenuItem {
@@ -59,6 +87,7 @@ struct MenuItem {
   bool Enabled = true;
   bool Checked = false;
   std::string Shortcut;  // "Ctrl+L"
+  bool Checkable = false;  // carries a check mark, set or not
 };
 
 inline constexpr int kTwipsPerPixel = 15;

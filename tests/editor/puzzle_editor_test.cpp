@@ -388,7 +388,7 @@ TEST_F(PuzzleEditorTest, FillPlacesTheWordWithArrowsOnThenFillsRandomly) {
 
   editor->OnClearClick();
   editor->OnArrowsMenu(true);
-  EXPECT_TRUE(editor->Frame2Visible);
+  EXPECT_TRUE(editor->Frame2.Visible);
   EXPECT_TRUE(editor->mnuOn.Checked);
   EXPECT_FALSE(editor->mnuOff.Checked);
   editor->OnDirectionClick(6);  // top down

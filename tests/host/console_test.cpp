@@ -596,7 +596,7 @@ TEST_F(ConsoleFixture, NoticesShowAFewWordsInTheStatusLineAndTheWholeTextInItsTi
   console.OnSearchClick();
   console.OnCountDownClick();  // the next heading: the notice and its tip are gone
   EXPECT_EQ(console.Text3.Text, "Lexi Quarry 3 of 3");
-  EXPECT_EQ(console.Text3.ToolTip, "");
+  EXPECT_EQ(console.Text3.ToolTip, "Lexi Quarry 3 of 3");  // the line itself
 }
 
 }  // namespace

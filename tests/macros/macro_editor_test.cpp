@@ -51,7 +51,7 @@ TEST_F(MacroEditorTest, OpensOnMacroOneAndClosingUntouchedWritesNothing) {
   MacroEditor editor(state, dialogs);
   ExpectMacroOneShown(editor);
   EXPECT_FALSE(editor.MacrosChanged);
-  EXPECT_EQ(editor.txtButton[20].Caption, "20");
+  EXPECT_EQ(editor.txtButton[20].Text, "20");
   editor.OnButtonClick(5);  // looking is not editing
   EXPECT_TRUE(editor.QueryClose());
   EXPECT_FALSE(folder.Exists("macros.txt"));

@@ -24,6 +24,10 @@ lq::GameState StateWithMacros() {
   return state;
 }
 
+QColor BackOf(const QWidget& window, const char* box) {
+  return window.findChild<QLineEdit*>(box)->palette().color(QPalette::Base);
+}
+
 }  // namespace
 
 class MacroEditorWindowTest : public QObject {
@@ -39,8 +43,8 @@ class MacroEditorWindowTest : public QObject {
     QCOMPARE(window.findChild<QLineEdit*>("txtMacroName")->text(), QString("Name 1"));
     QCOMPARE(window.findChild<QPlainTextEdit*>("txtMacroText")->toPlainText(), QString("Hello 1\nBye\n"));
     QCOMPARE(window.findChild<QLineEdit*>("txtMacroGuide")->text(), QString("Name 1"));
-    QVERIFY(window.findChild<QLineEdit*>("txtButton1")->styleSheet().contains("192,192,255"));
-    QVERIFY(window.findChild<QLineEdit*>("txtButton2")->styleSheet().contains("255,255,255"));
+    QCOMPARE(BackOf(window, "txtButton1"), QColor(192, 192, 255));
+    QCOMPARE(BackOf(window, "txtButton2"), QColor(255, 255, 255));
     QVERIFY(!window.Editor().MacrosChanged);
   }
 
@@ -53,7 +57,8 @@ class MacroEditorWindowTest : public QObject {
     QCOMPARE(window.Editor().CurrentMacro, 2);
     QCOMPARE(window.findChild<QLabel*>("Label1")->text(), QString("Macro 2"));
     QCOMPARE(window.findChild<QLineEdit*>("txtMacroName")->text(), QString("Name 2"));
-    QVERIFY(window.findChild<QLineEdit*>("txtButton2")->styleSheet().contains("192,192,255"));
+    QCOMPARE(BackOf(window, "txtButton2"), QColor(192, 192, 255));
+    QCOMPARE(BackOf(window, "txtButton1"), QColor(255, 255, 255));
     QVERIFY(!window.Editor().MacrosChanged);
   }
 
