@@ -4,6 +4,7 @@
 #include "qt/macro_editor_window.h"
 #include "qt/prize_editor_window.h"
 #include "qt/puzzle_editor_window.h"
+#include "qt/qt_placement.h"
 #include "qt/subs_editor_window.h"
 
 namespace lq {
@@ -39,18 +40,49 @@ bool Program::Start() {
   if (console_.Load(instance_.AnotherCopyRunning(), linkResult) == Console::LoadOutcome::Exit) {
     return false;
   }
+  // The practice room opens beside the main window once the window system has put and framed it.
+  std::function<void()> framed;
+  if (chatClient_.Practice()) {
+    console_.ShowPracticeRoomItem();
+    console_.PracticeRoomRequested = [this] { OpenPracticeRoom(true); };
+    framed = [this] { OpenPracticeRoom(false); };
+  }
   if (console_.MoveWindowAtStart()) {
-    window_.move(console_.WindowLeft() / kTwipsPerPixel, console_.WindowTop() / kTwipsPerPixel);
+    Place outer = OuterPlace(&window_);
+    PlaceWindow(&window_, console_.WindowPlace(outer.Width, outer.Height, AvailableArea(&window_)), framed);
+  } else if (framed) {
+    OnceFramed(&window_, framed);
   }
   window_.show();
   window_.Sync();
-
-  if (chatClient_.Practice()) {
-    practiceWindow_ = std::make_unique<PracticeWindow>(room_);
-    practiceWindow_->move(window_.frameGeometry().right() + 12, window_.y());
-    practiceWindow_->show();
-  }
   return true;
+}
+
+void Program::OpenPracticeRoom(bool toFront) {
+  if (!practiceWindow_) {
+    practiceWindow_ = std::make_unique<PracticeWindow>(room_);
+    practiceWindow_->Closed = [this] {
+      Place at = OuterPlace(practiceWindow_.get());
+      console_.SetPracticeRoomPosition(at.Left, at.Top);
+    };
+  }
+  PracticeWindow& room = *practiceWindow_;
+  if (!room.isVisible()) {
+    room.ensurePolished();
+    room.adjustSize();
+    Place main = OuterPlace(&window_);  // first: the room's frame is reckoned by the main window's
+    Place size = OuterPlace(&room);
+    SideBySide placed = console_.PracticeRoomPlace(size.Width, size.Height, main, AvailableArea(&window_));
+    if (placed.Owner.Left != main.Left || placed.Owner.Top != main.Top) PlaceWindow(&window_, placed.Owner);
+    PlaceWindow(&room, placed.Window);
+    room.show();
+  }
+  if (toFront) {
+    room.raise();
+    room.activateWindow();
+  } else {
+    window_.raise();  // on a screen too small for both, the host's console stays in front
+  }
 }
 
 }  // namespace lq

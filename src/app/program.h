@@ -32,6 +32,9 @@ class Program {
 
  private:
   void OpenEditor(const EditorRequest& request);
+  // Opens the practice room's window; toFront: in front and active (the host asked for it),
+  // else behind the main window.
+  void OpenPracticeRoom(bool toFront);
 
   SingleInstance instance_;
   QtEventLoop loop_;

@@ -13,6 +13,7 @@
 #include "ui/close_gate.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
+#include "ui/window_placement.h"
 
 namespace lq {
 
@@ -96,6 +97,7 @@ class PuzzleEditor {
   Frame Frame1{{0, 0, 193 * kTwipsPerPixel, 201 * kTwipsPerPixel}, "", false};
   // Cell n's place inside Frame1: column n div 8, row n mod 8.
   static Place CellAt(int n);
+  Opening Opens = Opening::CentredOnOwner;  // the main window
   CellGrid txtGrid;
   Button Command2{"Command1"};
   Button btnPrev, btnNext, btnClear, btnCheck, btnFill, btnAdd;

@@ -128,6 +128,8 @@ void Console::InitControls() {
   mnuFile = {"&File"};
   mnuLoad = {"&Load", true, false, "Ctrl+L"};
   mnuRecover = {"&Recover Game", true, false, "Ctrl+R"};
+  mnuPracticeRoom = {"&Practice Room"};
+  mnuPracticeRoom.Visible = false;  // until the practice room stands in
   mnuExit = {"E&xit", true, false, "Ctrl+X"};
   mnuEdit = {"&Edit"};
   mnuEditGame = {"Edit &Game"};
@@ -205,8 +207,37 @@ void Console::Unload() {
 }
 
 void Console::SetWindowPosition(int leftTwips, int topTwips) {
+  if (!Visible) return;
   windowLeft_ = leftTwips;
   windowTop_ = topTwips;
+}
+
+Place Console::WindowPlace(int outerWidth, int outerHeight, const Place& area) const {
+  return KeepOnScreen({windowLeft_, windowTop_, outerWidth, outerHeight}, area);
+}
+
+void Console::ShowPracticeRoomItem() {
+  mnuPracticeRoom.Visible = true;
+  Refresh();
+}
+
+void Console::OnPracticeRoomMenu() {
+  if (PracticeRoomRequested) PracticeRoomRequested();
+}
+
+SideBySide Console::PracticeRoomPlace(int width, int height, const Place& mainWindow, const Place& area) {
+  SideBySide placed{mainWindow, {}};
+  if (practiceRoomLeft_) {
+    placed.Window = KeepOnScreen({practiceRoomLeft_->Left, practiceRoomLeft_->Top, width, height}, area);
+  } else {
+    placed = PlaceBeside(width, height, mainWindow, area, !practiceRoomOpened_ && !moveAtStart_);
+  }
+  practiceRoomOpened_ = true;
+  return placed;
+}
+
+void Console::SetPracticeRoomPosition(int leftTwips, int topTwips) {
+  practiceRoomLeft_ = Place{leftTwips, topTwips, 0, 0};
 }
 
 void Console::SaveSettingsNow() {

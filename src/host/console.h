@@ -5,6 +5,7 @@
 #include <array>
 #include <ctime>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "chatlink/chat_link.h"
@@ -14,6 +15,7 @@
 #include "text/file_io.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
+#include "ui/window_placement.h"
 
 namespace lq {
 
@@ -59,10 +61,16 @@ class Console {
   // Window unload: closes the link, then saves the settings (unless the load ended the program).
   void Unload();
 
-  // The window's current position in 1/1440 inch, kept by the window.
+  // The window's current position in 1/1440 inch (its outer top-left corner), as the window
+  // reports it. Reports while the window is hidden are passed over: the window system may move a
+  // hidden window, and it is to come back where the host left it.
   void SetWindowPosition(int leftTwips, int topTwips);
   int WindowLeft() const { return windowLeft_; }
   int WindowTop() const { return windowTop_; }
+  // Where the window stands when it is shown (at the start when MoveWindowAtStart(), and each
+  // time it shows again after an editor): where the host left it, kept on the area. The size is
+  // the window's outer size.
+  Place WindowPlace(int outerWidth, int outerHeight, const Place& area) const;
   // Whether the window should stay on top now (window system's topmost flag).
   bool StayOnTop() const { return stayOnTop_; }
   bool MoveWindowAtStart() const { return moveAtStart_; }
@@ -103,6 +111,17 @@ class Console {
   void OnEditorClosed(EditorWindow which);
   void Timer2Tick();
 
+  // --- The practice room's window, while the practice room stands in for the chat client.
+  // Shows File > Practice Room, which opens the window again once the host has closed it.
+  void ShowPracticeRoomItem();
+  void OnPracticeRoomMenu();
+  // Where the window opens, and the main window with it: beside the main window the first time
+  // (a main window the host did not place moves aside if the room has room on neither side of
+  // it), then where the host left it. mainWindow: the main window's outer place.
+  SideBySide PracticeRoomPlace(int width, int height, const Place& mainWindow, const Place& area);
+  // The room's window moved there (outer top-left corner), or was closed there.
+  void SetPracticeRoomPosition(int leftTwips, int topTwips);
+
   // --- Operations named by the game.
   void BeginBusy();
   void EndBusy();
@@ -131,7 +150,7 @@ class Console {
   Frame PlayerFrame{{650, 3480, 2010, 615}};
   std::array<Button, kMacroCount + 1> Macro;  // 1..20
   ListBox lstPlayer;
-  MenuItem mnuFile, mnuLoad, mnuRecover, mnuExit;
+  MenuItem mnuFile, mnuLoad, mnuRecover, mnuPracticeRoom, mnuExit;
   MenuItem mnuEdit, mnuEditGame, mnuEditMacro, mnuEditSubs, mnuEditPrizes;
   MenuItem mnuOptions, mnuAutoCountdown, mnuDelayMenu, mnuTieBreakers, mnuScoringMenu, mnuOnTop;
   std::array<MenuItem, 4> mnuAuto, mnuDelay;
@@ -150,6 +169,8 @@ class Console {
   std::function<void()> CloseRequested;
   // An editor window is to be opened; the main window hides.
   std::function<void(const EditorRequest&)> EditorRequested;
+  // The practice room's window is to open (File > Practice Room).
+  std::function<void()> PracticeRoomRequested;
 
  private:
   void InitControls();
@@ -193,6 +214,8 @@ class Console {
   EventLoop::TimerId timer2_ = 0;
   int busyDepth_ = 0;
   int windowLeft_ = 0, windowTop_ = 0;
+  bool practiceRoomOpened_ = false;
+  std::optional<Place> practiceRoomLeft_;  // where the host left the practice room's window
   bool moveAtStart_ = false;
   bool stayOnTop_ = false;
   bool closed_ = false;

@@ -9,6 +9,7 @@
 #include "model/game_state.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
+#include "ui/window_placement.h"
 
 namespace lq {
 
@@ -59,6 +60,7 @@ class MacroEditor {
   std::string Caption = kMacroEditorCaption;
   Place ClientArea;
   Font WindowFont;  // the system's display font
+  Opening Opens = Opening::CentredOnScreen;
   Label Label1{"Macro Text"}, Label2{"Macro descriptive name"};
   TextBox txtMacroText;  // the stored form: CR LF between lines
   TextBox txtMacroName;

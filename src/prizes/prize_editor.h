@@ -11,6 +11,7 @@
 #include "ui/close_gate.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
+#include "ui/window_placement.h"
 
 namespace lq {
 
@@ -64,6 +65,7 @@ class PrizeEditor {
   Frame fraPrizes;  // holds the places and their two buttons
   // 1..10: the caption, and the same text as its tool tip once the place is filled.
   std::array<Label, kMaxGamePrizes + 1> lblPlace;
+  Opening Opens = Opening::CentredOnOwner;  // the main window
   Button cmdSet, cmdPrizeRemove, cmdAdd, cmdTMA, cmdRemove;
   ListBox lstMaster;
   Label lblPrize, lblDonor;

@@ -1,16 +1,15 @@
 // MacroEditorWindow: the text boxes, the twenty chooser boxes and the File menu of frmMacro.
 #include "qt/macro_editor_window.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QScreen>
 
 #include "macros/function_key_characters.h"
+#include "qt/qt_placement.h"
 #include "qt/qt_text.h"
 
 namespace lq {
@@ -135,11 +134,7 @@ QWidget* OpenMacroEditor(lq::GameState& state, lq::Dialogs& dialogs, std::functi
   auto* window = new MacroEditorWindow(std::make_unique<MacroEditor>(state, dialogs));
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->SetOnClosed(std::move(onClosed));
-  window->adjustSize();
-  if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    QRect area = screen->availableGeometry();
-    window->move(area.center() - window->rect().center());
-  }
+  PlaceOpening(window, window->Editor().Opens, MainWindowWidget());
   window->show();
   return window;
 }

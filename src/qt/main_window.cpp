@@ -6,7 +6,9 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QMoveEvent>
+#include <QWindow>
 
+#include "qt/qt_placement.h"
 #include "qt/qt_text.h"
 
 namespace lq {
@@ -75,6 +77,7 @@ void MainWindow::CreateMenus() {
   mirror_.AddAction(file, c.mnuLoad, "mnuLoad", c, &Console::OnLoadMenu);
   file->addSeparator();
   mirror_.AddAction(file, c.mnuRecover, "mnuRecover", c, &Console::OnRecoverMenu);
+  mirror_.AddAction(file, c.mnuPracticeRoom, "mnuPracticeRoom", c, &Console::OnPracticeRoomMenu);
   file->addSeparator();
   mirror_.AddAction(file, c.mnuExit, "mnuExit", c, &Console::OnExitMenu);
 
@@ -134,7 +137,14 @@ void MainWindow::Sync() {
   }
   ApplyStayOnTop();
   // Hidden while an editor is open; before the program first shows it, nothing to follow.
-  if (shownOnce_ && !closing_ && c.Visible != isVisible()) setVisible(c.Visible);
+  if (shownOnce_ && !closing_ && c.Visible != isVisible()) {
+    // Back where the host left it: a window system may put a window it maps again elsewhere.
+    if (c.Visible) {
+      Place outer = OuterPlace(this);
+      PlaceWindow(this, c.WindowPlace(outer.Width, outer.Height, AvailableArea(this)));
+    }
+    setVisible(c.Visible);
+  }
   mirror_.SyncFocus(c.Focus());
 }
 
@@ -148,6 +158,8 @@ void MainWindow::ApplyStayOnTop() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  // Once the window system has framed the window, its outer place is known.
+  if (watched == windowHandle() && event->type() == QEvent::Expose && isVisible()) ReportPosition();
   if (event->type() == QEvent::HoverEnter || event->type() == QEvent::HoverMove) {
     QVariant k = watched->property("macro");
     if (k.isValid()) console_.OnMacroMouseMove(k.toInt());
@@ -156,13 +168,19 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
+  if (!shownOnce_ && windowHandle()) windowHandle()->installEventFilter(this);
   shownOnce_ = true;
   QMainWindow::showEvent(event);
 }
 
 void MainWindow::moveEvent(QMoveEvent* event) {
-  console_.SetWindowPosition(x() * kTwipsPerPixel, y() * kTwipsPerPixel);
+  if (isVisible()) ReportPosition();
   QMainWindow::moveEvent(event);
+}
+
+void MainWindow::ReportPosition() {
+  Place outer = OuterPlace(this);
+  console_.SetWindowPosition(outer.Left, outer.Top);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -30,6 +30,8 @@ class MainWindow : public QMainWindow {
   void CreateMenus();
   void CreateAboutBox();
   void ApplyStayOnTop();
+  // Tells the presenter where the window's outer top-left corner is.
+  void ReportPosition();
 
   Console& console_;
   ControlMirror mirror_{this};

@@ -1,6 +1,7 @@
 // PracticeWindow: a chat room the host can rehearse a whole game in, alone.
 #include "qt/practice_window.h"
 
+#include <QCloseEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QFrame>
@@ -116,6 +117,11 @@ PracticeWindow::PracticeWindow(PracticeRoom& room, QWidget* parent) : QWidget(pa
   };
   SyncText();
   SyncCard();
+}
+
+void PracticeWindow::closeEvent(QCloseEvent* event) {
+  if (Closed) Closed();
+  QWidget::closeEvent(event);
 }
 
 PracticeWindow::~PracticeWindow() {

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QWidget>
 #include <array>
+#include <functional>
 
 #include "practice/player_card.h"
 #include "practice/practice_room.h"
@@ -20,6 +21,12 @@ class PracticeWindow : public QWidget {
   ~PracticeWindow() override;
   void SyncText();
   void SyncCard();
+
+  // The host has closed the window (it only hides; the room goes on).
+  std::function<void()> Closed;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   PracticeRoom& room_;

@@ -1,11 +1,12 @@
 // PrizeEditorWindow: standard widgets for the prize list; every text from outside shows as plain text.
 #include "qt/prize_editor_window.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
+
+#include "qt/qt_placement.h"
 
 namespace lq {
 
@@ -86,15 +87,7 @@ void PrizeEditorWindow::closeEvent(QCloseEvent* event) {
 QWidget* OpenPrizeEditor(GameState& state, Dialogs& dialogs, ChatLink& link, std::function<void()> onClosed) {
   auto* window = new PrizeEditorWindow(std::make_unique<PrizeEditor>(state, link, dialogs), std::move(onClosed));
   window->setAttribute(Qt::WA_DeleteOnClose);
-  window->adjustSize();
-  for (QWidget* top : QApplication::topLevelWidgets()) {
-    if (top->objectName() == "LQMain") {
-      QRect r = window->frameGeometry();
-      r.moveCenter(top->frameGeometry().center());
-      window->move(r.topLeft());
-      break;
-    }
-  }
+  PlaceOpening(window, window->Editor().Opens, MainWindowWidget());
   window->show();
   return window;
 }

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QTimer>
 
+#include "qt/qt_placement.h"
 #include "qt/qt_text.h"
 
 namespace lq {
@@ -176,6 +177,7 @@ QWidget* OpenPuzzleEditor(GameState& state, Dialogs& dialogs, ChatLink& link, Ev
   auto editor = std::make_unique<PuzzleEditor>(state, dialogs, link, loop, solutionView);
   auto* window = new PuzzleEditorWindow(std::move(editor), std::move(onClosed));
   window->setAttribute(Qt::WA_DeleteOnClose);
+  PlaceOpening(window, window->Editor().Opens, MainWindowWidget());
   window->show();
   window->Editor().Activate();
   return window;

@@ -320,6 +320,7 @@ void ControlMirror::Sync() {
     QString caption = ToQt(model->Caption);
     if (action->text() != caption) action->setText(caption);
     if (action->isEnabled() != model->Enabled) action->setEnabled(model->Enabled);
+    if (action->isVisible() != model->Visible) action->setVisible(model->Visible);
     if (action->isCheckable() && action->isChecked() != model->Checked) action->setChecked(model->Checked);
   }
   for (const auto& [menu, model] : menus_) {

@@ -88,6 +88,7 @@ struct MenuItem {
   bool Checked = false;
   std::string Shortcut;  // "Ctrl+L"
   bool Checkable = false;  // carries a check mark, set or not
+  bool Visible = true;
 };
 
 inline constexpr int kTwipsPerPixel = 15;

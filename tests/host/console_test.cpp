@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/banner.h"
+#include "ui/window_placement.h"
 #include "support/game_fixture.h"
 
 namespace lq {
@@ -125,6 +126,65 @@ TEST_F(ConsoleFixture, EditMenuOpensEditorsAndTheirCloseSavesTheSettings) {
     console.OnEditMenu(EditorWindow::Prizes);
     EXPECT_FALSE(requests.back().SolutionView);
   }
+}
+
+// A screen of 1280 x 900 pixels, and the outer sizes of the main window and the practice room.
+constexpr Place kScreen{0, 0, 19200, 13500};
+constexpr int kMainWidth = 2820, kMainHeight = 7485;
+constexpr int kRoomWidth = 11265, kRoomHeight = 7410;
+
+TEST_F(ConsoleFixture, TheWindowComesBackWhereTheHostLeftIt) {
+  OpenConsole();
+  console.EditorRequested = [](const EditorRequest&) {};
+  console.SetWindowPosition(4500, 3000);
+  console.OnEditMenu(EditorWindow::Prizes);
+  console.SetWindowPosition(75, 3300);  // the window system moves the hidden window
+  console.OnEditorClosed(EditorWindow::Prizes);
+  Place back = console.WindowPlace(kMainWidth, kMainHeight, kScreen);
+  EXPECT_EQ(back.Left, 4500);
+  EXPECT_EQ(back.Top, 3000);
+  // A place on a screen that is no longer there comes onto this one.
+  console.SetWindowPosition(30000, -600);
+  back = console.WindowPlace(kMainWidth, kMainHeight, kScreen);
+  EXPECT_EQ(back.Left, 19200 - kMainWidth);
+  EXPECT_EQ(back.Top, 0);
+}
+
+TEST_F(ConsoleFixture, PracticeRoomOpensBesideTheMainWindowAndAgainWhereTheHostLeftIt) {
+  OpenConsole();
+  EXPECT_FALSE(console.mnuPracticeRoom.Visible);  // a chat client's library: no practice room
+  console.ShowPracticeRoomItem();
+  EXPECT_TRUE(console.mnuPracticeRoom.Visible);
+  EXPECT_EQ(console.mnuPracticeRoom.Caption, "&Practice Room");
+  int requests = 0;
+  console.PracticeRoomRequested = [&] { ++requests; };
+  console.OnPracticeRoomMenu();
+  EXPECT_EQ(requests, 1);
+
+  // The window system centred the main window: the room fits on neither side, so the main
+  // window, which the host did not place, moves aside.
+  const Place centred{8190, 3000, kMainWidth, kMainHeight};
+  SideBySide first = console.PracticeRoomPlace(kRoomWidth, kRoomHeight, centred, kScreen);
+  EXPECT_EQ(first.Owner.Left, 19200 - kRoomWidth - kBesideGap - kMainWidth);
+  EXPECT_EQ(first.Window.Left, first.Owner.Left + kMainWidth + kBesideGap);
+  EXPECT_EQ(first.Window.Top, 3000);
+
+  // The host moves the room and closes it; it opens there again, the main window staying put.
+  console.SetPracticeRoomPosition(1500, 6000);
+  SideBySide again = console.PracticeRoomPlace(kRoomWidth, kRoomHeight, first.Owner, kScreen);
+  EXPECT_EQ(again.Window.Left, 1500);
+  EXPECT_EQ(again.Window.Top, 6000);
+  EXPECT_EQ(again.Owner.Left, first.Owner.Left);
+}
+
+TEST_F(ConsoleFixture, PracticeRoomLeavesAMainWindowThatTheHostPlaced) {
+  folder.Write("vurodozuza.ini", "[Settings]\r\nLeft= 8190 \r\nTop= 3000 \r\n\r\n");
+  OpenConsole();
+  ASSERT_TRUE(console.MoveWindowAtStart());
+  const Place stored{8190, 3000, kMainWidth, kMainHeight};
+  SideBySide placed = console.PracticeRoomPlace(kRoomWidth, kRoomHeight, stored, kScreen);
+  EXPECT_EQ(placed.Owner.Left, 8190);
+  EXPECT_EQ(placed.Window.Left, 19200 - kRoomWidth);  // on the side with more room, on the screen
 }
 
 TEST_F(ConsoleFixture, BusyLockIsCountedSoAnInnerHandlerKeepsTheOuterLock) {

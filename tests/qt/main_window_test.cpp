@@ -137,6 +137,21 @@ class MainWindowTest : public QObject {
     QVERIFY(list->item(0)->text().endsWith(" -- <b>Mal</b>&amp;"));
   }
 
+  void mainWindowComesBackWhereTheHostLeftIt() {
+    Rig rig;
+    rig.console.EditorRequested = [](const lq::EditorRequest&) {};
+    rig.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&rig.window));
+    QVERIFY(!rig.window.findChild<QAction*>("mnuPracticeRoom")->isVisible());  // no practice room here
+    rig.window.move(120, 90);
+    rig.console.OnEditMenu(lq::EditorWindow::Prizes);
+    QVERIFY(!rig.window.isVisible());
+    rig.window.move(7, 7);  // the window system puts the hidden window elsewhere
+    rig.console.OnEditorClosed(lq::EditorWindow::Prizes);
+    QVERIFY(rig.window.isVisible());
+    QCOMPARE(rig.window.pos(), QPoint(120, 90));
+  }
+
   void practiceCardSendsPickedCellsToTheHost() {
     lq::VirtualClock clock;
     lq::PracticeRoom room(clock);

@@ -40,6 +40,20 @@ QStringList Lines(QListWidget* list) {
 class PrizeEditorWindowTest : public QObject {
   Q_OBJECT
  private slots:
+  void opensCentredOnTheMainWindowAndOnTheScreen() {
+    Rig rig;
+    QWidget main;
+    main.setObjectName("LQMain");
+    main.setGeometry(0, 60, 188, 480);  // near the left edge: centred, the editor would stand past it
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QPointer<QWidget> window = lq::OpenPrizeEditor(rig.state, rig.dialogs, rig.link, [] {});
+    QRect area = window->screen()->availableGeometry();
+    QVERIFY2(area.contains(window->frameGeometry()), qPrintable(QString("at %1, %2").arg(window->x()).arg(window->y())));
+    QCOMPARE(window->frameGeometry().center().y(), main.frameGeometry().center().y());
+    window->close();
+  }
+
   void opensShowingTheTablesAsPlainText() {
     Rig rig;
     int closed = 0;
