@@ -1,16 +1,17 @@
-// Console: the presenter of the main window LQMain: its controls as data, the mode machine, the
-// game flow of a puzzle, the countdown, the busy lock, the Options menu and the macro buttons.
+// Console: the presenter of the main window LQMain over its controls as data: the mode machine,
+// the game flow of a puzzle, the countdown, the busy lock, the Options menu and the macro buttons.
 #pragma once
 
 #include <array>
 #include <ctime>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
 #include "chatlink/chat_link.h"
 #include "chatlink/event_loop.h"
-#include "host/version.h"
+#include "host/main_controls.h"
 #include "model/game_state.h"
 #include "text/file_io.h"
 #include "ui/controls.h"
@@ -19,22 +20,11 @@
 
 namespace lq {
 
-inline constexpr const char* kAppTitle = "Lexi Quarry";
 inline constexpr const char* kMainCaption = "Lexi Quarry V" LQ_VERSION;
 inline constexpr const char* kAlreadyRunningText = "Zentak Lexi Quarry is already running!";
 inline constexpr const char* kAlreadyRunningTitle = "Zentak Lexi Quarry Ending";
 inline constexpr int kDdeInitError = 10001;
 inline constexpr const char* kDdeInitMessage = "Failed to initialize DDE layer";
-
-// The About box: caption, title line and version line, shown without blocking the main window.
-struct AboutBox {
-  bool Visible = false;
-  std::string Caption = std::string("About ") + kAppTitle;
-  Place ClientArea{0, 0, 2340, 1260};
-  Label TitleLine{std::string(kAppTitle) + " by Zentak", {165, 165, 2010, 210}, {}, {}, Align::Centre};
-  Label VersionLine{"Version " LQ_VERSION, {165, 465, 2010, 210}, {}, {}, Align::Centre};
-  Button cmdOK{"OK", true, true, "", {165, 765, 2010, 330}};
-};
 
 // The editor windows of the Edit menu.
 enum class EditorWindow { Game, Macro, Subs, Prizes };
@@ -46,7 +36,7 @@ struct EditorRequest {
   bool SolutionView = false;
 };
 
-class Console {
+class Console : public LQMainControls {
  public:
   // What the program does after the window's load.
   enum class LoadOutcome { Run, Exit };
@@ -133,33 +123,8 @@ class Console {
   void SendMacro(int n);
   void RefreshPlayers();
 
-  // --- Controls.
-  std::string Caption;
-  Colour BackColour{128, 128, 255};
-  Place At{0, 0, 2715, 7125};
-  // The client area that holds every control: the Finish button ends at 2775, Delete at 6855.
-  Place ClientArea{0, 0, 2790, 6900};
-  Font WindowFont{"", 9.75, true};
-  Font MacroFont{"Arial Narrow", 9, true};
-  Button cmdStart, cmdScores, cmdFinish, cmdLQ, cmdWord, cmdCountDown, cmdGet, cmdDelete, cmdSAdd, Command2;
-  TextBox Text3, Text1;
-  Label lblMacro, lblPlayers, lblAnswers, lblScoreHeading, lblPlayerHeading;
-  // The macro frame has no border; the other two are the boxes of the headings and counts.
-  Frame MacroFrame{{0, 2280, 2700, 1215}, "", false};
-  Frame ScoreFrame{{0, 3480, 700, 615}};
-  Frame PlayerFrame{{650, 3480, 2010, 615}};
-  std::array<Button, kMacroCount + 1> Macro;  // 1..20
-  ListBox lstPlayer;
-  MenuItem mnuFile, mnuLoad, mnuRecover, mnuPracticeRoom, mnuExit;
-  MenuItem mnuEdit, mnuEditGame, mnuEditMacro, mnuEditSubs, mnuEditPrizes;
-  MenuItem mnuOptions, mnuAutoCountdown, mnuDelayMenu, mnuTieBreakers, mnuScoringMenu, mnuOnTop;
-  std::array<MenuItem, 4> mnuAuto, mnuDelay;
-  std::array<MenuItem, 2> mnuTie, mnuScoring;
-  MenuItem mnuHelp, mnuAbout;
-  AboutBox About;
+  // --- What the window reads besides the controls (LQMainControls).
   const FocusRequest<Focusable>& Focus() const { return focus_; }
-  bool WaitPointer = false;
-  bool Visible = true;  // hidden while an editor window is open
   bool Timer2Enabled() const { return timer2_ != 0; }
   bool Closed() const { return closed_; }
 
@@ -173,7 +138,6 @@ class Console {
   std::function<void()> PracticeRoomRequested;
 
  private:
-  void InitControls();
   void ApplyOptionMarks();
   void SetCountDownCaptionByAuto();
   void SaveSettingsNow();
@@ -187,7 +151,19 @@ class Console {
   void StartTimer2();
   void StopTimer2();
   void EnableFinishIfPrizes();
-  std::string PuzzleHeading() const;
+  // What the status line Text3 and the word box Text1 show for the game's stage.
+  enum class Stage { Puzzle, TieBreaker, NoMore, Finished };
+  // The current puzzle's heading and word, the tie breaker and its word, or that nothing is left
+  // (after the last puzzle, or after a tie breaker called when none was left).
+  void ShowStage(Stage stage);
+  // Get, Search and Word: the buttons that work on the current puzzle.
+  void SetPuzzleButtons(bool enabled);
+  // A set of buttons as a handler's rules list them: those it disables before its first line
+  // goes out, so the host cannot start a second announcement, and those it enables after.
+  static void SetEnabled(std::initializer_list<Button*> buttons, bool enabled);
+  // What Search and Draw hold while their lines go out: Search, Word, Scores, Finish, Delete,
+  // Get and Edit Game.
+  void HoldForAnnouncement();
   // Shows a notice in the status line Text3: the brief there, the whole text (when longer) in
   // its tooltip, which goes when the line shows something else.
   void TellHost(const std::string& brief, const std::string& whole = "");

@@ -20,9 +20,6 @@ constexpr const char* kTieScoresLine = "The following players have tie scores: "
 constexpr const char* kTieMessageTail = " players have tie scores!";
 constexpr const char* kWeHaveATie = "---   We have a tie!   ---";
 constexpr const char* kOnlyTiedRespond = "ONLY the following players should respond to the tiebreaker.";
-constexpr const char* kTieBreakerHeading = "Tie Breaker";
-constexpr const char* kFinishedHeading = "Finished";
-constexpr const char* kNoMore = "(no more)";
 constexpr const char* kScoreIncreased = " - score increased from ";
 
 int PlayersIn(const GameState& state) { return std::clamp<int>(state.PlayerCount, 0, kMaxPlayers); }
@@ -113,14 +110,12 @@ std::vector<std::string> TieLinesWithBreaker(const GameState& state) {
   return lines;
 }
 
-TieBreakerStage StageTieBreaker(GameState& state) {
+bool StageTieBreaker(GameState& state) {
   state.TieBreakMode = true;
   const int last = state.PuzzleCount;
-  if (last >= 1 && last <= kMaxPuzzles && state.CurrentPuzzle <= last) {
-    state.CurrentPuzzle = static_cast<int16_t>(last);
-    return {true, kTieBreakerHeading, state.Puzzles[last].Word};
-  }
-  return {false, kFinishedHeading, kNoMore};
+  if (last < 1 || last > kMaxPuzzles || state.CurrentPuzzle > last) return false;
+  state.CurrentPuzzle = static_cast<int16_t>(last);
+  return true;
 }
 
 std::string AddTenth(GameState& state, int slot) {

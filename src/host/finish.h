@@ -30,16 +30,9 @@ std::string TieMessageText(const GameState& state);
 // The tie announcement that calls the tied players to the tie breaker puzzle.
 std::vector<std::string> TieLinesWithBreaker(const GameState& state);
 
-// What the main window shows once a tie breaker is called.
-struct TieBreakerStage {
-  bool puzzleLeft = false;  // the last puzzle is made current and can be played
-  std::string Text3;
-  std::string Text1;
-};
-
 // Sets TieBreakMode and makes the last puzzle of the file current when the game has not gone
-// past it; otherwise nothing is left to play.
-TieBreakerStage StageTieBreaker(GameState& state);
+// past it; true when that puzzle can be played, false when nothing is left to play.
+bool StageTieBreaker(GameState& state);
 
 // Raises the score of Players(slot) by one tenth, ranks the players again and returns the chat
 // line that tells it; "" (and no change) for a slot outside 1..PlayerCount.

@@ -11,7 +11,7 @@ namespace lq {
 void Console::OnFinishClick() {
   MoveFocusToSink();
   BeginBusy();
-  for (Button* b : {&cmdStart, &cmdScores, &cmdFinish, &cmdLQ, &cmdWord, &cmdGet}) b->Enabled = false;
+  SetEnabled({&cmdStart, &cmdScores, &cmdFinish, &cmdLQ, &cmdWord, &cmdGet}, false);
   int delay = state_.HostOptions.Delay;
   int n = PrizePlaces(state_);
   if (state_.WinnersAnnounced) {
@@ -19,7 +19,7 @@ void Console::OnFinishClick() {
   } else {
     // The busy lock is counted, so the announcement's own lock nests inside this one.
     AnnounceScores();
-    for (Button* b : {&cmdLQ, &cmdWord, &cmdScores, &cmdFinish}) b->Enabled = false;
+    SetEnabled({&cmdLQ, &cmdWord, &cmdScores, &cmdFinish}, false);
     cmdGet.Caption = "Get Calls";
     cmdGet.Enabled = false;
     state_.TieBreakMode = false;
@@ -41,13 +41,12 @@ void Console::OnFinishClick() {
       SayAll(TieLinesNoBreaker(state_), delay);
     } else {
       SayAll(TieLinesWithBreaker(state_), delay);
-      TieBreakerStage stage = StageTieBreaker(state_);
-      Text3.Text = stage.Text3;
-      Text1.Text = stage.Text1;
+      const bool puzzleLeft = StageTieBreaker(state_);
+      ShowStage(puzzleLeft ? Stage::TieBreaker : Stage::Finished);
       cmdStart.Enabled = true;
-      if (stage.puzzleLeft) {
+      if (puzzleLeft) {
         puzzlesPlayed_ = false;
-        for (Button* b : {&cmdScores, &cmdFinish, &cmdLQ, &cmdWord}) b->Enabled = true;
+        SetEnabled({&cmdScores, &cmdFinish, &cmdLQ, &cmdWord}, true);
         EndBusy();
         return;
       }
@@ -132,20 +131,16 @@ void Console::OnRecoverMenu() {
   cmdCountDown.Enabled = false;
   cmdLQ.Caption = "Search";
   cmdWord.Caption = "Word";
-  int cur = state_.CurrentPuzzle;
-  int r = state_.PuzzleCount - cur;
-  const std::string& word = cur >= 1 && cur <= kMaxPuzzles ? state_.Puzzles[cur].Word : "";
+  int r = state_.PuzzleCount - state_.CurrentPuzzle;
   if (r < 0) {
-    Text3.Text = Text1.Text = "(no more)";
-    cmdLQ.Enabled = cmdGet.Enabled = cmdWord.Enabled = false;
+    ShowStage(Stage::NoMore);
+    SetPuzzleButtons(false);
     puzzlesPlayed_ = true;
   } else if (r == 0 && state_.HostOptions.TieBreaker == 1) {
-    Text3.Text = "Tie Breaker";
-    Text1.Text = word;
+    ShowStage(Stage::TieBreaker);
   } else {
-    Text3.Text = PuzzleHeading();
-    Text1.Text = word;
-    cmdGet.Enabled = cmdLQ.Enabled = cmdWord.Enabled = true;
+    ShowStage(Stage::Puzzle);
+    SetPuzzleButtons(true);
   }
   mnuRecover.Enabled = mnuLoad.Enabled = false;
   mnuEditGame.Caption = "Show Solution";

@@ -21,9 +21,37 @@ constexpr int kAutoSeconds[4] = {0, 30, 45, 60};
 
 }  // namespace
 
-std::string Console::PuzzleHeading() const {
-  return "Lexi Quarry " + std::to_string(state_.CurrentPuzzle) + " of " +
-         std::to_string(state_.PlayablePuzzles());
+void Console::ShowStage(Stage stage) {
+  const int cur = state_.CurrentPuzzle;
+  const std::string word = cur >= 1 && cur <= kMaxPuzzles ? state_.Puzzles[cur].Word : "";
+  switch (stage) {
+    case Stage::Puzzle:
+      Text3.Text = "Lexi Quarry " + std::to_string(cur) + " of " + std::to_string(state_.PlayablePuzzles());
+      Text1.Text = word;
+      break;
+    case Stage::TieBreaker:
+      Text3.Text = "Tie Breaker";
+      Text1.Text = word;
+      break;
+    case Stage::NoMore:
+      Text3.Text = Text1.Text = "(no more)";
+      break;
+    case Stage::Finished:
+      Text3.Text = "Finished";
+      Text1.Text = "(no more)";
+      break;
+  }
+}
+
+void Console::SetPuzzleButtons(bool enabled) { cmdGet.Enabled = cmdLQ.Enabled = cmdWord.Enabled = enabled; }
+
+void Console::SetEnabled(std::initializer_list<Button*> buttons, bool enabled) {
+  for (Button* button : buttons) button->Enabled = enabled;
+}
+
+void Console::HoldForAnnouncement() {
+  SetEnabled({&cmdLQ, &cmdWord, &cmdScores, &cmdFinish, &cmdDelete, &cmdGet}, false);
+  mnuEditGame.Enabled = false;
 }
 
 void Console::EnableFinishIfPrizes() {
@@ -116,8 +144,7 @@ void Console::StartGame() {
 
   cmdFinish.Enabled = false;
   state_.CurrentPuzzle = 1;
-  Text3.Text = PuzzleHeading();
-  Text1.Text = state_.Puzzles[1].Word;
+  ShowStage(Stage::Puzzle);
   FileError error;
   if (!WriteLogHeader(state_, now_(), error)) TellLogNotWritten(error);
 
@@ -127,7 +154,7 @@ void Console::StartGame() {
   cmdScores.Caption = "Player";
   cmdScores.Enabled = true;
   state_.Mode = GameMode::Playing;
-  cmdGet.Enabled = cmdLQ.Enabled = cmdWord.Enabled = true;
+  SetPuzzleButtons(true);
   mnuRecover.Enabled = false;
   mnuLoad.Enabled = false;
   mnuEditGame.Caption = "Show Solution";
@@ -165,8 +192,7 @@ void Console::OnSearchClick() {
   int n = state_.CurrentPuzzle;
   if (n < 1 || n > kMaxPuzzles) return;
   BeginBusy();
-  for (Button* b : {&cmdLQ, &cmdWord, &cmdScores, &cmdFinish, &cmdDelete, &cmdGet}) b->Enabled = false;
-  mnuEditGame.Enabled = false;
+  HoldForAnnouncement();
   std::string first;
   if (state_.GridSent[n]) {
     first = RepeatAnnouncement(n, state_.PlayablePuzzles());
@@ -193,7 +219,7 @@ void Console::OnWordClick() {
   int n = state_.CurrentPuzzle;
   if (n < 1 || n > kMaxPuzzles) return;
   BeginBusy();
-  for (Button* b : {&cmdScores, &cmdFinish, &cmdLQ, &cmdWord, &cmdGet}) b->Enabled = false;
+  SetEnabled({&cmdScores, &cmdFinish, &cmdLQ, &cmdWord, &cmdGet}, false);
   int delay = state_.HostOptions.Delay;
   Say("*** Please Find Word ***", delay);
   Say("************************", delay);
@@ -251,7 +277,7 @@ void Console::Timer2Tick() {
 void Console::OnCountDownClick() {
   MoveFocusToSink();
   BeginBusy();
-  for (Button* b : {&cmdGet, &cmdLQ, &cmdWord, &cmdScores, &cmdFinish, &cmdCountDown}) b->Enabled = false;
+  SetEnabled({&cmdGet, &cmdLQ, &cmdWord, &cmdScores, &cmdFinish, &cmdCountDown}, false);
   if (state_.Mode == GameMode::Playing) {
     if (state_.CountdownRunning) {
       state_.CountdownRunning = false;
@@ -307,17 +333,15 @@ void Console::ClosePuzzle() {
 void Console::StageNextPuzzle() {
   int r = state_.PuzzleCount - state_.CurrentPuzzle;
   if (r <= 0) {
-    Text3.Text = Text1.Text = "(no more)";
+    ShowStage(Stage::NoMore);
     puzzlesPlayed_ = true;
   } else if (r == 1 && state_.HostOptions.TieBreaker == 1) {
     state_.CurrentPuzzle = state_.PuzzleCount;
-    Text3.Text = "Tie Breaker";
-    Text1.Text = state_.Puzzles[state_.CurrentPuzzle].Word;
+    ShowStage(Stage::TieBreaker);
   } else {
     ++state_.CurrentPuzzle;
-    Text3.Text = PuzzleHeading();
-    Text1.Text = state_.Puzzles[state_.CurrentPuzzle].Word;
-    cmdGet.Enabled = cmdLQ.Enabled = cmdWord.Enabled = true;
+    ShowStage(Stage::Puzzle);
+    SetPuzzleButtons(true);
   }
 }
 
@@ -350,13 +374,13 @@ void Console::AnnounceScores() {
   cmdScores.Enabled = cmdFinish.Enabled = false;
   int delay = state_.HostOptions.Delay;
   if (state_.Mode == GameMode::Playing) {
-    cmdWord.Enabled = cmdLQ.Enabled = cmdGet.Enabled = false;
+    SetPuzzleButtons(false);
     SayAll(ScoreAnnouncementLines(state_), delay, false);
     int cur = state_.CurrentPuzzle;
     bool gridOut = cur >= 1 && cur <= kMaxPuzzles && state_.GridSent[cur];
     bool puzzleLeft = state_.PuzzleCount - cur >= state_.HostOptions.TieBreaker && !puzzlesPlayed_;
     if (!state_.WinnersAnnounced && ((!gridOut && state_.TieBreakMode) || puzzleLeft)) {
-      cmdLQ.Enabled = cmdWord.Enabled = cmdGet.Enabled = true;
+      SetPuzzleButtons(true);
     }
     if (cur > 1 && state_.GamePrizeCount > 0) cmdFinish.Enabled = true;
   } else if (state_.Mode == GameMode::Raffle) {

@@ -51,21 +51,16 @@ void Console::LeaveRaffle() {
   cmdLQ.Caption = "Search";
   cmdWord.Caption = "Word";
   cmdGet.Caption = "Get Regs";
-  cmdLQ.Enabled = cmdWord.Enabled = cmdGet.Enabled = false;
+  SetPuzzleButtons(false);
   int cur = state_.CurrentPuzzle;
   int n = state_.PlayablePuzzles();
   bool gridOut = cur >= 1 && cur <= kMaxPuzzles && state_.GridSent[cur];
-  const std::string word = cur >= 1 && cur <= kMaxPuzzles ? state_.Puzzles[cur].Word : "";
   if (n < cur) {
-    if (!gridOut && cur == state_.PuzzleCount && state_.HostOptions.TieBreaker == 1) {
-      Text3.Text = "Tie Breaker";
-      Text1.Text = word;
-    } else {
-      Text3.Text = Text1.Text = "(no more)";
-    }
+    // A tie breaker whose grid is out has been played.
+    bool tieBreakerLeft = !gridOut && cur == state_.PuzzleCount && state_.HostOptions.TieBreaker == 1;
+    ShowStage(tieBreakerLeft ? Stage::TieBreaker : Stage::NoMore);
   } else {
-    Text3.Text = PuzzleHeading();
-    Text1.Text = word;
+    ShowStage(Stage::Puzzle);
     cmdGet.Enabled = true;
   }
   cmdScores.Caption = cur < 2 ? "Player" : "Scores";
@@ -80,8 +75,7 @@ void Console::LeaveRaffle() {
 
 void Console::DrawOnce() {
   BeginBusy();
-  for (Button* b : {&cmdLQ, &cmdWord, &cmdScores, &cmdFinish, &cmdDelete, &cmdGet}) b->Enabled = false;
-  mnuEditGame.Enabled = false;
+  HoldForAnnouncement();
   cmdCountDown.Enabled = false;
   int delay = state_.HostOptions.Delay;
   if (DrawRaffleWinner(state_, pick_)) {

@@ -29,6 +29,18 @@ struct FinishFixture : ConsoleFixture {
     for (int i = 1; i <= places; ++i) state.GamePrizes[i] = {"Prize" + std::to_string(i), "Donor"};
     state.GamePrizeCount = static_cast<int16_t>(places);
   }
+
+  // The program started again in the same folder, loaded and ready to recover.
+  struct NextRun {
+    test::ScriptedDialogs dialogs;
+    GameState state;
+    Console console;
+    explicit NextRun(FinishFixture& first)
+        : console(state, first.link, first.clock, dialogs, first.folder.Path()) {
+      EXPECT_EQ(first.link.Open(), 0);
+      EXPECT_EQ(console.Load(false, 0), Console::LoadOutcome::Run);
+    }
+  };
 };
 
 TEST_F(FinishFixture, WinnersAreNamedWithTheirPrizesAndRepeatedLater) {
@@ -170,11 +182,9 @@ TEST_F(FinishFixture, RecoveryRebuildsTheGameFromItsLog) {
   console.Unload();  // the program ends
 
   // The next run recovers the game.
-  test::ScriptedDialogs dialogs2;
-  GameState state2;
-  Console next(state2, link, clock, dialogs2, folder.Path());
-  ASSERT_EQ(link.Open(), 0);
-  ASSERT_EQ(next.Load(false, 0), Console::LoadOutcome::Run);
+  NextRun run(*this);
+  Console& next = run.console;
+  GameState& state2 = run.state;
   state2.GamePrizes[1] = {"Ring", "Mira"};
   state2.GamePrizeCount = 1;
   size_t from = lines.size();
@@ -199,6 +209,33 @@ TEST_F(FinishFixture, RecoveryRebuildsTheGameFromItsLog) {
   room.PrivateToHost("Dee", "*");
   next.OnGetClick();
   EXPECT_EQ(state2.PlayerCount, 3);
+}
+
+TEST_F(FinishFixture, RecoveredPastTheLastPuzzleATieBreakerFindsNothingLeft) {
+  OpenConsole();
+  LoadGame(2);
+  SetPrizes(1);
+  console.OnStartClick();
+  Register({"Ann", "Bob"});
+  Play({{"Ann", "Bob"}, {"Bob", "Ann"}});
+  console.Unload();
+
+  NextRun run(*this);
+  Console& next = run.console;
+  GameState& state2 = run.state;
+  state2.GamePrizes[1] = {"Ring", "Mira"};
+  state2.GamePrizeCount = 1;
+  next.OnRecoverMenu();
+  EXPECT_EQ(state2.CurrentPuzzle, 3);
+  EXPECT_EQ(next.Text3.Text, "(no more)");
+  EXPECT_EQ(next.Text1.Text, "(no more)");
+  EXPECT_FALSE(next.cmdLQ.Enabled || next.cmdWord.Enabled || next.cmdGet.Enabled);
+  next.OnTieBreakerMenu(1);
+  next.OnFinishClick();  // Ann and Bob tie at 9
+  EXPECT_TRUE(state2.TieBreakMode);
+  EXPECT_EQ(next.Text3.Text, "Finished");
+  EXPECT_EQ(next.Text1.Text, "(no more)");
+  EXPECT_FALSE(next.cmdLQ.Enabled);
 }
 
 TEST_F(FinishFixture, RecoveryThatFailsLeavesTheProgramAsItWas) {
@@ -256,11 +293,10 @@ TEST_F(FinishFixture, RecoveryKeepsNamesAsReceivedAndSkipsATornBlock) {
   folder.Write(kLogFileName, log);
   console.Unload();
 
-  test::ScriptedDialogs dialogs2;
-  GameState state2;
-  Console next(state2, link, clock, dialogs2, folder.Path());
-  ASSERT_EQ(link.Open(), 0);
-  ASSERT_EQ(next.Load(false, 0), Console::LoadOutcome::Run);
+  NextRun run(*this);
+  Console& next = run.console;
+  GameState& state2 = run.state;
+  test::ScriptedDialogs& dialogs2 = run.dialogs;
   dialogs2.ExpectMessage();
   next.OnRecoverMenu();
   ASSERT_EQ(dialogs2.shown.size(), 1u);

@@ -114,12 +114,10 @@ TEST(Finish, StageTieBreakerByWhatIsLeft) {
     int current;
     bool left;
     int currentAfter;
-    const char* text3;
-    const char* text1;
   } cases[] = {
-      {4, true, 10, "Tie Breaker", "WORD10"},
-      {10, true, 10, "Tie Breaker", "WORD10"},  // a second tie plays the same puzzle again
-      {11, false, 11, "Finished", "(no more)"},  // recovered past the last puzzle
+      {4, true, 10},
+      {10, true, 10},   // a second tie plays the same puzzle again
+      {11, false, 11},  // recovered past the last puzzle
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.current);
@@ -127,12 +125,9 @@ TEST(Finish, StageTieBreakerByWhatIsLeft) {
     state.PuzzleCount = 10;
     state.Puzzles[10].Word = "WORD10";
     state.CurrentPuzzle = static_cast<int16_t>(c.current);
-    TieBreakerStage stage = StageTieBreaker(state);
+    EXPECT_EQ(StageTieBreaker(state), c.left);
     EXPECT_TRUE(state.TieBreakMode);
-    EXPECT_EQ(stage.puzzleLeft, c.left);
     EXPECT_EQ(state.CurrentPuzzle, c.currentAfter);
-    EXPECT_EQ(stage.Text3, c.text3);
-    EXPECT_EQ(stage.Text1, c.text1);
   }
 }
 
