@@ -28,19 +28,20 @@ struct LQMainControls {
   LQMainControls();
 
   std::string Caption;
-  Colour BackColour{128, 128, 255};
-  Place At{0, 0, 2715, 7125};
+  // The window's design, which nothing changes.
+  const Colour BackColour{128, 128, 255};
+  const Place At{0, 0, 2715, 7125};
   // The client area that holds every control: the Finish button ends at 2775, Delete at 6855.
-  Place ClientArea{0, 0, 2790, 6900};
-  Font WindowFont{"", 9.75, true};
-  Font MacroFont{"Arial Narrow", 9, true};
+  const Place ClientArea{0, 0, 2790, 6900};
+  const Font WindowFont{"", 9.75, true};
+  const Font MacroFont{"Arial Narrow", 9, true};
   Button cmdStart, cmdScores, cmdFinish, cmdLQ, cmdWord, cmdCountDown, cmdGet, cmdDelete, cmdSAdd, Command2;
   TextBox Text3, Text1;
   Label lblMacro, lblPlayers, lblAnswers, lblScoreHeading, lblPlayerHeading;
   // The macro frame has no border; the other two are the boxes of the headings and counts.
-  Frame MacroFrame{{0, 2280, 2700, 1215}, "", false};
-  Frame ScoreFrame{{0, 3480, 700, 615}};
-  Frame PlayerFrame{{650, 3480, 2010, 615}};
+  const Frame MacroFrame{{0, 2280, 2700, 1215}, "", false};
+  const Frame ScoreFrame{{0, 3480, 700, 615}};
+  const Frame PlayerFrame{{650, 3480, 2010, 615}};
   std::array<Button, kMacroCount + 1> Macro;  // 1..20
   ListBox lstPlayer;
   MenuItem mnuFile, mnuLoad, mnuRecover, mnuPracticeRoom, mnuExit;
