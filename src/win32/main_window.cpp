@@ -1,0 +1,329 @@
+// MainWindow: controls at the places the presenter gives, in units of 1/1440 inch.
+#include "win32/main_window.h"
+
+#include "win32/win32_dialogs.h"
+
+namespace lq {
+namespace {
+
+constexpr const char* kMainClass = "LQMain";
+constexpr const char* kAboutClass = "frmAbout";
+constexpr DWORD kMainStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+constexpr int kAboutWidth = 260, kAboutHeight = 140;
+
+bool Within(HWND window, HWND target) { return window && (target == window || IsChild(window, target)); }
+
+}  // namespace
+
+MainWindow::MainWindow(Console& console, Win32EventLoop& loop) : console_(console), loop_(loop) {
+  RegisterWindowClass(kMainClass, WindowProc);
+  RegisterWindowClass(kAboutClass, AboutProc);
+  RECT r{0, 0, console.ClientArea.Width / kTwipsPerPixel, console.ClientArea.Height / kTwipsPerPixel};
+  AdjustWindowRectEx(&r, kMainStyle, TRUE, 0);
+  hwnd_ = CreateWindowExA(0, kMainClass, PlainWindowText(console.Caption).c_str(), kMainStyle, CW_USEDEFAULT,
+                          CW_USEDEFAULT, r.right - r.left, r.bottom - r.top, nullptr, nullptr,
+                          GetModuleHandleA(nullptr), this);
+  mirror_ = std::make_unique<ControlMirror>(hwnd_, fonts_.Get(console.WindowFont), console.BackColour);
+  CreateControls();
+  CreateMenus();
+  // A menu bar that wraps onto a second line takes from the client area: grow to make up for it.
+  RECT client;
+  GetClientRect(hwnd_, &client);
+  int missing = console.ClientArea.Height / kTwipsPerPixel - (client.bottom - client.top);
+  if (missing > 0) {
+    RECT outer;
+    GetWindowRect(hwnd_, &outer);
+    SetWindowPos(hwnd_, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top + missing,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  filter_ = loop_.AddFilter([this](MSG& msg) { return FilterMessage(msg); });
+  console_.Changed = [this] { Sync(); };
+  console_.CloseRequested = [this] {
+    if (hwnd_) SendMessageA(hwnd_, WM_CLOSE, 0, 0);
+  };
+  Sync();
+}
+
+MainWindow::~MainWindow() {
+  loop_.RemoveFilter(filter_);
+  console_.Changed = nullptr;
+  console_.CloseRequested = nullptr;
+  if (about_) DestroyWindow(about_);
+  HWND hwnd = hwnd_;
+  hwnd_ = nullptr;
+  if (hwnd) DestroyWindow(hwnd);
+}
+
+void MainWindow::CreateControls() {
+  Console& c = console_;
+  ControlMirror& m = *mirror_;
+  m.AddButton(c.cmdStart, "cmdStart", [this] { console_.OnStartClick(); });
+  m.AddButton(c.cmdScores, "cmdScores", [this] { console_.OnScoresClick(); });
+  m.AddButton(c.cmdFinish, "cmdFinish", [this] { console_.OnFinishClick(); });
+  m.AddTextBox(c.Text3, "Text3");
+  m.AddTextBox(c.Text1, "Text1");
+  m.AddButton(c.cmdLQ, "cmdLQ", [this] { console_.OnSearchClick(); });
+  m.AddButton(c.cmdWord, "cmdWord", [this] { console_.OnWordClick(); });
+  m.AddButton(c.cmdCountDown, "cmdCountDown", [this] { console_.OnCountDownClick(); });
+  m.AddButton(c.cmdGet, "cmdGet", [this] { console_.OnGetClick(); });
+
+  m.AddLabel(c.lblMacro, "lblMacro", SS_CENTER, c.MacroFrame);
+  HFONT macroFont = fonts_.Get(c.MacroFont);
+  for (int k = 1; k <= kMacroCount; ++k) {
+    HWND b = m.AddButton(c.Macro[k], "Macro" + std::to_string(k), [this, k] { console_.OnMacroClick(k); },
+                         c.MacroFrame, macroFont);
+    macroOf_[b] = k;
+  }
+
+  // The headings sit at the top left of their frames, inside the frame's line.
+  auto heading = [&](const Place& frame, const Label& label, const char* name) {
+    m.AddFrame(frame);
+    Place at{4 * kTwipsPerPixel, 2 * kTwipsPerPixel, frame.Width - 8 * kTwipsPerPixel, 16 * kTwipsPerPixel};
+    m.AddLabel(label, name, SS_LEFT, frame, &at);
+  };
+  heading(c.ScoreFrame, c.lblScoreHeading, "lblScoreHeading");
+  heading(c.PlayerFrame, c.lblPlayerHeading, "lblPlayerHeading");
+  m.AddLabel(c.lblPlayers, "lblPlayers", SS_RIGHT, c.PlayerFrame);
+  m.AddLabel(c.lblAnswers, "lblAnswers", SS_RIGHT, c.PlayerFrame);
+
+  m.AddList(c.lstPlayer, "lstPlayer", [this](int line) { console_.OnPlayerListClick(line); });
+  m.AddButton(c.cmdDelete, "cmdDelete", [this] { console_.OnDeleteClick(); });
+  m.AddButton(c.cmdSAdd, "cmdSAdd", [this] { console_.OnAddTenthClick(); });
+  HWND sink = m.AddButton(c.Command2, "Command2", nullptr);
+  // Behind the list, as designed: it only takes the focus.
+  SetWindowPos(sink, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void MainWindow::CreateMenus() {
+  Console& c = console_;
+  ControlMirror& m = *mirror_;
+  HMENU bar = CreateMenu();
+  HMENU file = m.AddMenu(bar, c.mnuFile, "mnuFile");
+  m.AddMenuItem(file, c.mnuLoad, "mnuLoad", [this] { console_.OnLoadMenu(); });
+  AppendMenuA(file, MF_SEPARATOR, 0, nullptr);
+  m.AddMenuItem(file, c.mnuRecover, "mnuRecover", [this] { console_.OnRecoverMenu(); });
+  AppendMenuA(file, MF_SEPARATOR, 0, nullptr);
+  m.AddMenuItem(file, c.mnuExit, "mnuExit", [this] { console_.OnExitMenu(); });
+
+  HMENU edit = m.AddMenu(bar, c.mnuEdit, "mnuEdit");
+  m.AddMenuItem(edit, c.mnuEditGame, "mnuEditGame", [this] { console_.OnEditMenu("game"); });
+  AppendMenuA(edit, MF_SEPARATOR, 0, nullptr);
+  m.AddMenuItem(edit, c.mnuEditMacro, "mnuEditMacro", [this] { console_.OnEditMenu("macro"); });
+  m.AddMenuItem(edit, c.mnuEditSubs, "mnuEditSubs", [this] { console_.OnEditMenu("subs"); });
+  AppendMenuA(edit, MF_SEPARATOR, 0, nullptr);
+  m.AddMenuItem(edit, c.mnuEditPrizes, "mnuEditPrizes", [this] { console_.OnEditMenu("prizes"); });
+
+  HMENU options = m.AddMenu(bar, c.mnuOptions, "mnuOptions");
+  // A submenu of radio items: one click handler per item, with the item's index.
+  auto addRadio = [&](const MenuItem& headingModel, auto& items, const std::string& name, auto onClick) {
+    HMENU sub = m.AddMenu(options, headingModel, name + "Menu");
+    for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+      m.AddMenuItem(sub, items[static_cast<size_t>(i)], name + std::to_string(i), [onClick, i] { onClick(i); });
+    }
+  };
+  addRadio(c.mnuAutoCountdown, c.mnuAuto, "mnuAuto", [this](int i) { console_.OnAutoMenu(i); });
+  addRadio(c.mnuDelayMenu, c.mnuDelay, "mnuDelay", [this](int i) { console_.OnDelayMenu(i); });
+  addRadio(c.mnuTieBreakers, c.mnuTie, "mnuTie", [this](int i) { console_.OnTieBreakerMenu(i); });
+  addRadio(c.mnuScoringMenu, c.mnuScoring, "mnuScoring", [this](int i) { console_.OnScoringMenu(i == 0); });
+  m.AddMenuItem(options, c.mnuOnTop, "mnuOnTop", [this] { console_.OnStayOnTopMenu(); });
+
+  HMENU help = m.AddMenu(bar, c.mnuHelp, "mnuHelp");
+  m.AddMenuItem(help, c.mnuAbout, "mnuAbout", [this] { console_.OnAboutMenu(); });
+  SetMenu(hwnd_, bar);
+  m.SetMenuWindow(hwnd_);
+  m.Accelerators();
+}
+
+void MainWindow::CreateAbout() {
+  const AboutBox& a = console_.About;
+  RECT r{0, 0, kAboutWidth, kAboutHeight};
+  DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+  AdjustWindowRectEx(&r, style, FALSE, WS_EX_DLGMODALFRAME);
+  about_ = CreateWindowExA(WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT, kAboutClass, PlainWindowText(a.Caption).c_str(),
+                           style, CW_USEDEFAULT, CW_USEDEFAULT, r.right - r.left, r.bottom - r.top, hwnd_, nullptr,
+                           GetModuleHandleA(nullptr), this);
+  HFONT font = fonts_.Get(Font{});
+  auto line = [&](const std::string& text, int top) {
+    HWND l = CreateWindowExA(0, "STATIC", PlainWindowText(text).c_str(), WS_CHILD | WS_VISIBLE | SS_CENTER | SS_NOPREFIX,
+                             10, top, kAboutWidth - 20, 20, about_, nullptr, GetModuleHandleA(nullptr), nullptr);
+    SendMessageA(l, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  };
+  line(a.TitleLine, 20);
+  line(a.VersionLine, 46);
+  // IDOK: Enter and Esc both reach it through the dialog keys.
+  aboutOk_ = CreateWindowExA(0, "BUTTON", PlainWindowText(a.cmdOK.Caption).c_str(),
+                             WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, (kAboutWidth - 80) / 2, 90, 80, 26,
+                             about_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDOK)), GetModuleHandleA(nullptr),
+                             nullptr);
+  SendMessageA(aboutOk_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+}
+
+void MainWindow::Show() {
+  if (console_.MoveWindowAtStart()) {
+    SetWindowPos(hwnd_, nullptr, console_.WindowLeft() / kTwipsPerPixel, console_.WindowTop() / kTwipsPerPixel, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  shownOnce_ = true;
+  ShowWindow(hwnd_, SW_SHOW);
+  UpdateWindow(hwnd_);
+  Sync();
+}
+
+void MainWindow::Sync() {
+  if (!hwnd_) return;
+  const Console& c = console_;
+  std::string caption = PlainWindowText(c.Caption);
+  char shown[256] = {};
+  GetWindowTextA(hwnd_, shown, sizeof shown);
+  if (caption != shown) SetWindowTextA(hwnd_, caption.c_str());
+  mirror_->Sync();
+  wait_.Show(c.WaitPointer);
+
+  // The About box lives only while it shows: a window that owns a hidden popup cannot be made
+  // topmost under Wine.
+  if (c.About.Visible != (about_ != nullptr)) {
+    if (c.About.Visible) {
+      CreateAbout();
+      RECT main;
+      GetWindowRect(hwnd_, &main);
+      SetWindowPos(about_, nullptr, main.left + 20, main.top + 60, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+      ShowWindow(about_, SW_SHOW);  // not modal: the main window goes on
+      SetFocus(aboutOk_);
+    } else {
+      HWND about = about_;
+      about_ = aboutOk_ = nullptr;
+      DestroyWindow(about);
+    }
+  }
+  ApplyStayOnTop();
+  // Hidden while an editor is open; before the program first shows it, nothing to follow.
+  bool visible = IsWindowVisible(hwnd_) != FALSE;
+  if (shownOnce_ && !closing_ && c.Visible != visible) ShowWindow(hwnd_, c.Visible ? SW_SHOW : SW_HIDE);
+  if (c.FocusRequests != focusRequestsSeen_) {
+    focusRequestsSeen_ = c.FocusRequests;
+    if (HWND sink = ControlNamed(c.Focus)) {
+      SetFocus(sink);
+      lastFocus_ = sink;
+    }
+  }
+}
+
+void MainWindow::ApplyStayOnTop() {
+  bool on = console_.StayOnTop();
+  if (on == onTopShown_) return;
+  onTopShown_ = on;
+  // The result is not looked at: a window system that refuses leaves the window as it was.
+  SetWindowPos(hwnd_, on ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+bool MainWindow::FilterMessage(MSG& msg) {
+  if (!hwnd_) return false;
+  if (msg.message == WM_MOUSEMOVE) {
+    auto it = macroOf_.find(msg.hwnd);
+    if (it != macroOf_.end()) console_.OnMacroMouseMove(it->second);
+  }
+  if (about_ && Within(about_, msg.hwnd)) return IsDialogMessageA(about_, &msg) != FALSE;
+  if (!Within(hwnd_, msg.hwnd)) return false;
+  if (HACCEL accelerators = mirror_->Accelerators()) {
+    if (TranslateAcceleratorA(hwnd_, accelerators, &msg)) return true;
+  }
+  // Tab and the arrow keys move between the controls; Space presses the focused button.
+  return IsDialogMessageA(hwnd_, &msg) != FALSE;
+}
+
+LRESULT CALLBACK MainWindow::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* self = WindowObject<MainWindow>(hwnd, message, lParam);
+  if (!self || !self->hwnd_ || !self->mirror_) return DefWindowProcA(hwnd, message, wParam, lParam);
+  return self->OnMessage(message, wParam, lParam);
+}
+
+LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_COMMAND:
+      if (mirror_->OnCommand(wParam, lParam)) return 0;
+      break;
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORLISTBOX: {
+      LRESULT brush = 0;
+      if (mirror_->OnControlColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam), brush)) return brush;
+      break;
+    }
+    case WM_ERASEBKGND: {
+      RECT r;
+      GetClientRect(hwnd_, &r);
+      FillRect(reinterpret_cast<HDC>(wParam), &r, mirror_->BackBrush());
+      return 1;
+    }
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      HDC dc = BeginPaint(hwnd_, &ps);
+      mirror_->PaintFrames(dc);
+      EndPaint(hwnd_, &ps);
+      return 0;
+    }
+    case WM_SETCURSOR:
+      if (WaitPointer::Apply()) return TRUE;
+      break;
+    case WM_MOVE:
+      if (!IsIconic(hwnd_)) {
+        RECT r;
+        GetWindowRect(hwnd_, &r);
+        console_.SetWindowPosition(r.left * kTwipsPerPixel, r.top * kTwipsPerPixel);
+      }
+      return 0;
+    case WM_ACTIVATE:
+      // The keyboard focus comes back to the control that had it.
+      if (LOWORD(wParam) == WA_INACTIVE) {
+        HWND focus = GetFocus();
+        if (Within(hwnd_, focus) && focus != hwnd_) lastFocus_ = focus;
+      }
+      break;  // activation focuses the window, which hands the focus on (WM_SETFOCUS)
+    case WM_SETFOCUS:
+      if (lastFocus_ && IsWindow(lastFocus_)) {
+        SetFocus(lastFocus_);
+      } else if (HWND sink = ControlNamed("Command2")) {
+        SetFocus(sink);
+      }
+      return 0;
+    case WM_CLOSE:
+      if (!closing_) {
+        closing_ = true;
+        console_.Unload();  // KillDDE, then the settings
+      }
+      wait_.Show(false);
+      if (about_) ShowWindow(about_, SW_HIDE);
+      ShowWindow(hwnd_, SW_HIDE);
+      loop_.Quit(0);
+      return 0;
+    default:
+      break;
+  }
+  return DefWindowProcA(hwnd_, message, wParam, lParam);
+}
+
+LRESULT CALLBACK MainWindow::AboutProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* self = WindowObject<MainWindow>(hwnd, message, lParam);
+  if (self) {
+    switch (message) {
+      case WM_COMMAND:
+        if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
+          self->console_.OnAboutOk();
+          return 0;
+        }
+        break;
+      case WM_CLOSE:
+        self->console_.OnAboutOk();
+        return 0;
+      case WM_SETCURSOR:
+        if (WaitPointer::Apply()) return TRUE;
+        break;
+      default:
+        break;
+    }
+  }
+  return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+}  // namespace lq

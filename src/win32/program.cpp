@@ -1,0 +1,54 @@
+// Program: the parts of a run put together in the order the window's load needs them.
+#include "win32/program.h"
+
+namespace lq {
+
+Program::Program(std::string folder, std::string exe, Dialogs* dialogs)
+    : folder_(std::move(folder)), dialogs_(dialogs ? *dialogs : ownDialogs_), instance_(folder_) {
+  room_ = std::make_unique<PracticeRoom>(loop_);
+  ChatClient* client = room_.get();
+  if (!instance_.AnotherCopyRunning()) {
+    std::string detail;
+    switch (library_.Load(folder_, detail)) {
+      case LibraryClient::LoadResult::Loaded:
+        client = &library_;
+        practice_ = false;
+        break;
+      case LibraryClient::LoadResult::Broken:
+        linkResult_ = kDdeInitError;  // there but unusable: the link cannot be opened
+        practice_ = false;
+        break;
+      case LibraryClient::LoadResult::NotThere:
+        break;
+    }
+  }
+  link_ = std::make_unique<ChatLink>(*client, loop_, std::move(exe));
+  state_ = std::make_unique<GameState>();
+  console_ = std::make_unique<Console>(*state_, *link_, loop_, dialogs_, folder_);
+  window_ = std::make_unique<MainWindow>(*console_, loop_);
+  ownDialogs_.SetOwner(window_->Handle());
+}
+
+Program::~Program() {
+  // The windows go before the presenter and the room they mirror.
+  practiceWindow_.reset();
+  window_.reset();
+}
+
+bool Program::Start() {
+  bool another = instance_.AnotherCopyRunning();
+  if (!another && linkResult_ == 0) linkResult_ = link_->Open();
+  if (console_->Load(another, linkResult_) == Console::LoadOutcome::Exit) return false;
+  window_->Show();
+  if (practice_) {
+    practiceWindow_ = std::make_unique<PracticeWindow>(*room_, loop_);
+    RECT main;
+    GetWindowRect(window_->Handle(), &main);
+    practiceWindow_->Show(main.right + 12, main.top);
+  }
+  return true;
+}
+
+int Program::Run() { return loop_.Run(); }
+
+}  // namespace lq

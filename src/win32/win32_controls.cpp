@@ -1,0 +1,477 @@
+// ControlMirror: only what changed is set, so a redraw per chat line stays cheap.
+#include "win32/win32_controls.h"
+
+#include <commctrl.h>
+
+#include <cctype>
+
+#include "win32/win32_dialogs.h"
+
+namespace lq {
+namespace {
+
+int waitShown = 0;  // presenters that ask for the hourglass now
+
+std::string WindowText(HWND hwnd) {
+  int length = GetWindowTextLengthA(hwnd);
+  std::string text(static_cast<size_t>(length) + 1, '\0');
+  text.resize(static_cast<size_t>(GetWindowTextA(hwnd, text.data(), length + 1)));
+  return text;
+}
+
+// A button's caption is plain text: an "&" shows as itself, never as an access key.
+std::string ButtonText(const std::string& caption) {
+  std::string out;
+  for (char c : PlainWindowText(caption)) {
+    out += c;
+    if (c == '&') out += '&';
+  }
+  return out;
+}
+
+bool SameRect(const RECT& a, const RECT& b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+}  // namespace
+
+RECT ToPixels(const Place& place, const Place& origin) {
+  int left = (origin.Left + place.Left) / kTwipsPerPixel;
+  int top = (origin.Top + place.Top) / kTwipsPerPixel;
+  return RECT{left, top, left + place.Width / kTwipsPerPixel, top + place.Height / kTwipsPerPixel};
+}
+
+COLORREF ToColorRef(const Colour& colour) {
+  return RGB(colour.Red & 0xFF, colour.Green & 0xFF, colour.Blue & 0xFF);
+}
+
+FontCache::~FontCache() {
+  for (auto& [key, font] : fonts_) DeleteObject(font);
+}
+
+HFONT FontCache::Get(const Font& font) {
+  std::string key = font.Name + "|" + std::to_string(font.Points) + (font.Bold ? "|b" : "|");
+  for (auto& [k, f] : fonts_) {
+    if (k == key) return f;
+  }
+  LOGFONTA lf{};
+  NONCLIENTMETRICSA metrics{};
+  metrics.cbSize = sizeof metrics;
+  if (SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) lf = metrics.lfMessageFont;
+  if (!font.Name.empty()) lstrcpynA(lf.lfFaceName, font.Name.c_str(), LF_FACESIZE);
+  if (font.Points > 0) {
+    HDC screen = GetDC(nullptr);
+    lf.lfHeight = -static_cast<LONG>(font.Points * GetDeviceCaps(screen, LOGPIXELSY) / 72.0 + 0.5);
+    ReleaseDC(nullptr, screen);
+    lf.lfWidth = 0;
+  }
+  lf.lfWeight = font.Bold ? FW_BOLD : FW_NORMAL;
+  lf.lfCharSet = DEFAULT_CHARSET;
+  HFONT made = CreateFontIndirectA(&lf);
+  fonts_.emplace_back(key, made);
+  return made;
+}
+
+void WaitPointer::Show(bool wait) {
+  if (wait == shown_) return;
+  shown_ = wait;
+  waitShown += wait ? 1 : -1;
+  SetCursor(LoadCursorA(nullptr, waitShown > 0 ? IDC_WAIT : IDC_ARROW));
+}
+
+bool WaitPointer::Apply() {
+  if (waitShown <= 0) return false;
+  SetCursor(LoadCursorA(nullptr, IDC_WAIT));
+  return true;
+}
+
+ControlMirror::ControlMirror(HWND parent, HFONT font, Colour back) : parent_(parent), font_(font), back_(back) {
+  INITCOMMONCONTROLSEX icc{sizeof icc, ICC_WIN95_CLASSES};
+  InitCommonControlsEx(&icc);
+}
+
+ControlMirror::~ControlMirror() {
+  if (tips_) DestroyWindow(tips_);
+  if (accelerators_) DestroyAcceleratorTable(accelerators_);
+  for (auto& [colour, brush] : brushes_) DeleteObject(brush);
+}
+
+HWND ControlMirror::Create(const char* cls, DWORD style, const Place& at, const Place& origin, int id, HFONT font) {
+  RECT r = ToPixels(at, origin);
+  HWND hwnd = CreateWindowExA(0, cls, "", WS_CHILD | WS_CLIPSIBLINGS | style, r.left, r.top, r.right - r.left,
+                              r.bottom - r.top, parent_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                              GetModuleHandleA(nullptr), nullptr);
+  SendMessageA(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font ? font : font_), FALSE);
+  return hwnd;
+}
+
+HWND ControlMirror::AddButton(const Button& model, const std::string& name, std::function<void()> onClick,
+                              const Place& origin, HFONT font) {
+  int id = nextId_++;
+  HWND hwnd = Create("BUTTON", BS_PUSHBUTTON | WS_TABSTOP, model.At, origin, id, font);
+  Control c{hwnd, name};
+  c.button = &model;
+  c.origin = origin;
+  c.visible = false;
+  c.enabled = true;
+  if (onClick) {
+    c.onCommand = [onClick = std::move(onClick)](int notification) {
+      if (notification == BN_CLICKED) onClick();
+    };
+  }
+  auto& stored = controls_[id] = std::move(c);
+  SyncControl(stored);
+  return hwnd;
+}
+
+HWND ControlMirror::AddTextBox(const TextBox& model, const std::string& name, DWORD align, const Place& origin) {
+  int id = nextId_++;
+  HWND hwnd = Create("EDIT", WS_BORDER | ES_READONLY | ES_AUTOHSCROLL | align | WS_VISIBLE, model.At, origin, id,
+                     nullptr);
+  Control c{hwnd, name};
+  c.textBox = &model;
+  c.origin = origin;
+  auto& stored = controls_[id] = std::move(c);
+  SyncControl(stored);
+  return hwnd;
+}
+
+HWND ControlMirror::AddLabel(const Label& model, const std::string& name, DWORD align, const Place& origin,
+                              const Place* at) {
+  int id = nextId_++;
+  HWND hwnd = Create("STATIC", SS_NOPREFIX | SS_CENTERIMAGE | align | WS_VISIBLE, at ? *at : model.At, origin, id,
+                     nullptr);
+  Control c{hwnd, name};
+  c.label = &model;
+  c.origin = origin;
+  auto& stored = controls_[id] = std::move(c);
+  SyncControl(stored);
+  return hwnd;
+}
+
+HWND ControlMirror::AddList(const ListBox& model, const std::string& name, std::function<void(int)> onClick,
+                            const Place& origin) {
+  int id = nextId_++;
+  HWND hwnd = Create("LISTBOX", WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VISIBLE,
+                     model.At, origin, id, nullptr);
+  Control c{hwnd, name};
+  c.list = &model;
+  c.origin = origin;
+  if (onClick) {
+    c.onCommand = [hwnd, onClick = std::move(onClick)](int notification) {
+      if (notification != LBN_SELCHANGE) return;
+      int line = static_cast<int>(SendMessageA(hwnd, LB_GETCURSEL, 0, 0));
+      if (line != LB_ERR) onClick(line);
+    };
+  }
+  auto& stored = controls_[id] = std::move(c);
+  SyncControl(stored);
+  return hwnd;
+}
+
+void ControlMirror::AddFrame(const Place& place, const Place& origin) { frames_.push_back(ToPixels(place, origin)); }
+
+void ControlMirror::PaintFrames(HDC dc) const {
+  HBRUSH line = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+  for (const RECT& r : frames_) FrameRect(dc, &r, line);
+}
+
+UINT ControlMirror::MenuCommand(const std::string& name) const {
+  for (const Item& item : items_) {
+    if (item.id != 0 && item.name == name) return item.id;
+  }
+  return 0;
+}
+
+HWND ControlMirror::AddWindow(HWND control, const std::string& name, std::function<void(int)> onCommand) {
+  int id = GetDlgCtrlID(control);
+  if (id == 0) {
+    id = nextId_++;
+    SetWindowLongPtrA(control, GWLP_ID, id);
+  }
+  Control c{control, name};
+  c.onCommand = std::move(onCommand);
+  controls_[id] = std::move(c);
+  return control;
+}
+
+HWND ControlMirror::Named(const std::string& name) const {
+  for (const auto& [id, c] : controls_) {
+    if (c.name == name) return c.hwnd;
+  }
+  return nullptr;
+}
+
+void ControlMirror::UpdateTip(HWND control, const std::string& tip, bool add) {
+  if (!tips_) {
+    // Owned by no window: Wine cannot make a window topmost while it owns a popup.
+    tips_ = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
+                            CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
+                            GetModuleHandleA(nullptr), nullptr);
+    SendMessageA(tips_, TTM_SETMAXTIPWIDTH, 0, 400);
+  }
+  std::string text = PlainWindowText(tip);
+  TOOLINFOA info{};
+  info.cbSize = sizeof info;
+  info.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+  info.hwnd = parent_;
+  info.uId = reinterpret_cast<UINT_PTR>(control);
+  info.lpszText = text.data();
+  SendMessageA(tips_, add ? TTM_ADDTOOLA : TTM_UPDATETIPTEXTA, 0, reinterpret_cast<LPARAM>(&info));
+}
+
+void ControlMirror::SetToolTip(HWND control, const std::string& tip) { UpdateTip(control, tip, true); }
+
+void ControlMirror::SyncControl(Control& c) {
+  const std::string* text = nullptr;
+  std::string shown;
+  bool enabled = true, visible = true;
+  const std::string* tip = nullptr;
+  const Place* at = nullptr;
+  if (c.button) {
+    shown = ButtonText(c.button->Caption);
+    text = &shown;
+    enabled = c.button->Enabled;
+    visible = c.button->Visible;
+    tip = &c.button->ToolTip;
+    if (c.button->At.Width > 0) at = &c.button->At;
+  } else if (c.textBox) {
+    shown = PlainWindowText(c.textBox->Text);
+    text = &shown;
+    enabled = c.textBox->Enabled;
+    tip = c.textBox->ToolTip.empty() ? &c.textBox->Text : &c.textBox->ToolTip;  // long notices
+  } else if (c.label) {
+    shown = PlainWindowText(c.label->Caption);
+    text = &shown;
+  } else if (c.list) {
+    if (c.lines != c.list->Lines) {
+      c.lines = c.list->Lines;
+      SendMessageA(c.hwnd, WM_SETREDRAW, FALSE, 0);
+      SendMessageA(c.hwnd, LB_RESETCONTENT, 0, 0);
+      for (const std::string& line : c.lines) {
+        SendMessageA(c.hwnd, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(PlainWindowText(line).c_str()));
+      }
+      SendMessageA(c.hwnd, WM_SETREDRAW, TRUE, 0);
+      InvalidateRect(c.hwnd, nullptr, TRUE);
+      c.selected = -1;
+    }
+    if (c.selected != c.list->Selected) {
+      c.selected = c.list->Selected;
+      SendMessageA(c.hwnd, LB_SETCURSEL, static_cast<WPARAM>(c.selected), 0);
+    }
+    return;
+  } else {
+    return;
+  }
+  if (*text != c.text || WindowText(c.hwnd) != *text) {
+    c.text = *text;
+    SetWindowTextA(c.hwnd, text->c_str());
+  }
+  if (enabled != c.enabled) {
+    c.enabled = enabled;
+    EnableWindow(c.hwnd, enabled);
+  }
+  if (visible != c.visible) {
+    c.visible = visible;
+    ShowWindow(c.hwnd, visible ? SW_SHOWNA : SW_HIDE);
+  }
+  if (tip && *tip != c.tip) {
+    UpdateTip(c.hwnd, *tip, !c.tipAdded);
+    c.tipAdded = true;
+    c.tip = *tip;
+  }
+  if (at) {
+    RECT r = ToPixels(*at, c.origin);
+    if (!SameRect(r, c.at)) {
+      c.at = r;
+      SetWindowPos(c.hwnd, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+  }
+}
+
+HMENU ControlMirror::AddMenu(HMENU menu, const MenuItem& model, const std::string& name) {
+  HMENU popup = CreatePopupMenu();
+  int position = GetMenuItemCount(menu);
+  AppendMenuA(menu, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(popup), model.Caption.c_str());
+  Item item{menu, 0, position, &model};
+  if (const Item* above = ItemOfMenu(menu)) item.heading = above->model;
+  item.name = name;
+  item.caption = model.Caption;
+  items_.push_back(std::move(item));
+  headingOfMenu_[popup] = items_.size() - 1;
+  SyncItem(items_.back());
+  return popup;
+}
+
+const ControlMirror::Item* ControlMirror::ItemOfMenu(HMENU menu) const {
+  auto it = headingOfMenu_.find(menu);
+  return it == headingOfMenu_.end() ? nullptr : &items_[it->second];
+}
+
+void ControlMirror::AddMenuItem(HMENU menu, const MenuItem& model, const std::string& name, std::function<void()> onClick) {
+  UINT id = static_cast<UINT>(nextId_++);
+  std::string caption = model.Caption + (model.Shortcut.empty() ? "" : "\t" + model.Shortcut);
+  AppendMenuA(menu, MF_STRING, id, caption.c_str());
+  Item item{menu, id, -1, &model};
+  if (const Item* above = ItemOfMenu(menu)) item.heading = above->model;
+  item.name = name;
+  item.onClick = std::move(onClick);
+  item.caption = model.Caption;
+  items_.push_back(std::move(item));
+  SyncItem(items_.back());
+}
+
+HACCEL ControlMirror::Accelerators() {
+  if (accelerators_) return accelerators_;
+  std::vector<ACCEL> table;
+  for (const Item& item : items_) {
+    ACCEL accel{};
+    if (item.id != 0 && ParseShortcut(item.model->Shortcut, static_cast<WORD>(item.id), accel)) table.push_back(accel);
+  }
+  if (!table.empty()) accelerators_ = CreateAcceleratorTableA(table.data(), static_cast<int>(table.size()));
+  return accelerators_;
+}
+
+void ControlMirror::SyncItem(Item& item) {
+  const MenuItem& m = *item.model;
+  bool redrawBar = false;
+  if (m.Caption != item.caption) {
+    item.caption = m.Caption;
+    std::string caption = m.Caption + (m.Shortcut.empty() || item.id == 0 ? "" : "\t" + m.Shortcut);
+    MENUITEMINFOA info{};
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_STRING;
+    info.dwTypeData = caption.data();
+    if (item.id != 0) {
+      SetMenuItemInfoA(item.menu, item.id, FALSE, &info);
+    } else {
+      SetMenuItemInfoA(item.menu, static_cast<UINT>(item.position), TRUE, &info);
+    }
+    redrawBar = item.id == 0;
+  }
+  if (m.Enabled != item.enabled) {
+    item.enabled = m.Enabled;
+    UINT flags = m.Enabled ? MF_ENABLED : MF_GRAYED;
+    if (item.id != 0) {
+      EnableMenuItem(item.menu, item.id, MF_BYCOMMAND | flags);
+    } else {
+      EnableMenuItem(item.menu, static_cast<UINT>(item.position), MF_BYPOSITION | flags);
+      redrawBar = true;
+    }
+  }
+  if (item.id != 0 && m.Checked != item.checked) {
+    item.checked = m.Checked;
+    CheckMenuItem(item.menu, item.id, MF_BYCOMMAND | (m.Checked ? MF_CHECKED : MF_UNCHECKED));
+  }
+  if (redrawBar && menuWindow_ && GetMenu(menuWindow_) == item.menu) DrawMenuBar(menuWindow_);
+}
+
+void ControlMirror::Sync() {
+  for (auto& [id, c] : controls_) SyncControl(c);
+  for (Item& item : items_) SyncItem(item);
+}
+
+bool ControlMirror::OnCommand(WPARAM wParam, LPARAM lParam) {
+  int id = LOWORD(wParam);
+  int notification = HIWORD(wParam);
+  if (lParam == 0) {
+    // A menu item (0) or its accelerator (1).
+    for (Item& item : items_) {
+      if (item.id != static_cast<UINT>(id)) continue;
+      bool enabled = item.model->Enabled;
+      // The heading chain: a disabled menu lets no shortcut of its items through.
+      for (const MenuItem* h = item.heading; h && enabled;) {
+        enabled = h->Enabled;
+        const MenuItem* next = nullptr;
+        for (const Item& above : items_) {
+          if (above.id == 0 && above.model == h) next = above.heading;
+        }
+        h = next;
+      }
+      if (enabled && item.onClick) item.onClick();
+      return true;
+    }
+    return false;
+  }
+  auto it = controls_.find(id);
+  if (it == controls_.end() || reinterpret_cast<HWND>(lParam) != it->second.hwnd) return false;
+  if (it->second.button && !it->second.button->Enabled) return true;
+  if (it->second.onCommand) {
+    auto onCommand = it->second.onCommand;  // the handler may rebuild the controls
+    onCommand(notification);
+  }
+  return true;
+}
+
+HBRUSH ControlMirror::Brush(const Colour& colour) {
+  COLORREF ref = ToColorRef(colour);
+  for (auto& [c, brush] : brushes_) {
+    if (c == ref) return brush;
+  }
+  HBRUSH brush = CreateSolidBrush(ref);
+  brushes_.emplace_back(ref, brush);
+  return brush;
+}
+
+bool ControlMirror::OnControlColour(HDC dc, HWND control, LRESULT& result) {
+  int id = GetDlgCtrlID(control);
+  auto it = controls_.find(id);
+  if (it == controls_.end() || it->second.hwnd != control) return false;
+  const Control& c = it->second;
+  std::optional<Colour> fore, back;
+  if (c.textBox) {
+    fore = c.textBox->ForeColour;
+    back = c.textBox->BackColour;
+    // A text box without colours of its own is white with black text, also when read-only.
+    if (!back) back = Colour{255, 255, 255};
+    if (!fore) fore = Colour{0, 0, 0};
+  } else if (c.label) {
+    fore = c.label->ForeColour;
+    back = c.label->BackColour ? c.label->BackColour : std::optional<Colour>(back_);
+  } else if (!c.list) {
+    back = back_;  // buttons and frames stand on the window's colour
+  } else {
+    return false;
+  }
+  if (fore) SetTextColor(dc, ToColorRef(*fore));
+  SetBkColor(dc, ToColorRef(*back));
+  result = reinterpret_cast<LRESULT>(Brush(*back));
+  return true;
+}
+
+bool ParseShortcut(const std::string& shortcut, WORD id, ACCEL& accel) {
+  if (shortcut.empty()) return false;
+  BYTE flags = FVIRTKEY;
+  std::string rest = shortcut;
+  for (;;) {
+    size_t plus = rest.find('+');
+    if (plus == std::string::npos || plus + 1 >= rest.size()) break;
+    std::string modifier = rest.substr(0, plus);
+    if (modifier == "Ctrl") {
+      flags |= FCONTROL;
+    } else if (modifier == "Shift") {
+      flags |= FSHIFT;
+    } else if (modifier == "Alt") {
+      flags |= FALT;
+    } else {
+      return false;
+    }
+    rest = rest.substr(plus + 1);
+  }
+  WORD key = 0;
+  if (rest.size() == 1 && std::isalnum(static_cast<unsigned char>(rest[0]))) {
+    key = static_cast<WORD>(std::toupper(static_cast<unsigned char>(rest[0])));
+  } else if (rest.size() >= 2 && rest[0] == 'F' && std::isdigit(static_cast<unsigned char>(rest[1]))) {
+    int n = std::stoi(rest.substr(1));
+    if (n < 1 || n > 24) return false;
+    key = static_cast<WORD>(VK_F1 + n - 1);
+  } else if (rest == "Del") {
+    key = VK_DELETE;
+  } else {
+    return false;
+  }
+  accel = ACCEL{flags, key, id};
+  return true;
+}
+
+}  // namespace lq

@@ -1,0 +1,157 @@
+// ControlMirror: creates Win32 controls from a presenter's buttons, text boxes, labels, lists and
+// menu items, copies their state into them, and routes WM_COMMAND to the presenter's handlers.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/controls.h"
+
+namespace lq {
+
+// A place in 1/1440 inch as a pixel rectangle, inside a container at origin.
+RECT ToPixels(const Place& place, const Place& origin = {});
+COLORREF ToColorRef(const Colour& colour);
+
+// GDI fonts made from the presenters' fonts, kept for the life of this object.
+class FontCache {
+ public:
+  FontCache() = default;
+  ~FontCache();
+  FontCache(const FontCache&) = delete;
+  FontCache& operator=(const FontCache&) = delete;
+  // An empty name is the system's display font.
+  HFONT Get(const Font& font);
+
+ private:
+  std::vector<std::pair<std::string, HFONT>> fonts_;
+};
+
+// The hourglass pointer while a presenter asks for it; any window's WM_SETCURSOR asks Apply().
+class WaitPointer {
+ public:
+  WaitPointer() = default;
+  ~WaitPointer() { Show(false); }
+  WaitPointer(const WaitPointer&) = delete;
+  WaitPointer& operator=(const WaitPointer&) = delete;
+  void Show(bool wait);
+  // Sets the hourglass when some presenter waits; true when it did (WM_SETCURSOR returns TRUE).
+  static bool Apply();
+
+ private:
+  bool shown_ = false;
+};
+
+class ControlMirror {
+ public:
+  // Controls are children of parent; text is drawn in font on the window colour back.
+  ControlMirror(HWND parent, HFONT font, Colour back);
+  ~ControlMirror();
+  ControlMirror(const ControlMirror&) = delete;
+  ControlMirror& operator=(const ControlMirror&) = delete;
+
+  // A push button bound to its model (caption, enabled, visible, tool tip, place); a click
+  // calls onClick. Buttons without a place are placed by the caller.
+  HWND AddButton(const Button& model, const std::string& name, std::function<void()> onClick,
+                 const Place& origin = {}, HFONT font = nullptr);
+  // A read-only text box bound to its model, centred by default.
+  HWND AddTextBox(const TextBox& model, const std::string& name, DWORD align = ES_CENTER,
+                  const Place& origin = {});
+  // A label bound to its model; text is plain (an "&" is shown as it is). at, when given,
+  // places it instead of the model's place.
+  HWND AddLabel(const Label& model, const std::string& name, DWORD align = SS_LEFT, const Place& origin = {},
+                const Place* at = nullptr);
+  // A list box bound to its model; a click on a line calls onClick with its 0-based index.
+  HWND AddList(const ListBox& model, const std::string& name, std::function<void(int)> onClick,
+               const Place& origin = {});
+  // A plain frame (a box line) with no state, drawn by PaintFrames.
+  void AddFrame(const Place& place, const Place& origin = {});
+  // Draws the frames; the parent calls it from WM_PAINT.
+  void PaintFrames(HDC dc) const;
+  // A control the mirror does not own a model for, found by name and routed like the others.
+  HWND AddWindow(HWND control, const std::string& name, std::function<void(int notification)> onCommand = {});
+
+  // A top-level or submenu heading of menu, bound to its model (caption, enabled).
+  HMENU AddMenu(HMENU menu, const MenuItem& model, const std::string& name);
+  // A menu item bound to its model (caption with its shortcut, enabled, check mark).
+  void AddMenuItem(HMENU menu, const MenuItem& model, const std::string& name, std::function<void()> onClick);
+  // The accelerator table of the menu items' shortcuts ("Ctrl+L"); owned by the mirror.
+  HACCEL Accelerators();
+  // The window whose menu bar holds the top-level headings, redrawn when they change.
+  void SetMenuWindow(HWND window) { menuWindow_ = window; }
+
+  // Copies every model's state into its control; only what changed is set.
+  void Sync();
+  // Routes a WM_COMMAND; true when it belonged to one of the mirror's controls or items. A click
+  // on a control or item whose model is disabled (or under a disabled heading) is dropped.
+  bool OnCommand(WPARAM wParam, LPARAM lParam);
+  // Answers WM_CTLCOLOR* with the designed colours; true when result holds the brush.
+  bool OnControlColour(HDC dc, HWND control, LRESULT& result);
+  // The window colour brush, for WM_ERASEBKGND.
+  HBRUSH BackBrush() { return Brush(back_); }
+
+  HWND Named(const std::string& name) const;
+  // The command id of a menu item by name (0 when none), as WM_COMMAND carries it.
+  UINT MenuCommand(const std::string& name) const;
+  // Tool tips for controls the caller made.
+  void SetToolTip(HWND control, const std::string& tip);
+
+ private:
+  struct Control {
+    HWND hwnd;
+    std::string name;
+    const Button* button = nullptr;
+    const TextBox* textBox = nullptr;
+    const Label* label = nullptr;
+    const ListBox* list = nullptr;
+    Place origin;
+    std::function<void(int)> onCommand;
+    // What the control shows now.
+    std::string text, tip;
+    bool enabled = true, visible = true, tipAdded = false;
+    RECT at{};
+    std::vector<std::string> lines;
+    int selected = -1;
+  };
+  struct Item {
+    HMENU menu;
+    UINT id = 0;        // 0 for a heading
+    int position = -1;  // headings: their place in menu
+    const MenuItem* model;
+    const MenuItem* heading = nullptr;  // the heading above an item
+    std::string name;
+    std::function<void()> onClick;
+    std::string caption;
+    bool enabled = true, checked = false;
+  };
+  HWND Create(const char* cls, DWORD style, const Place& at, const Place& origin, int id, HFONT font);
+  void SyncControl(Control& c);
+  void SyncItem(Item& item);
+  HBRUSH Brush(const Colour& colour);
+  void UpdateTip(HWND control, const std::string& tip, bool add);
+  const Item* ItemOfMenu(HMENU menu) const;
+
+  HWND parent_;
+  HWND menuWindow_ = nullptr;
+  HWND tips_ = nullptr;
+  HFONT font_;
+  Colour back_;
+  int nextId_ = 100;
+  std::map<int, Control> controls_;
+  std::vector<Item> items_;
+  std::map<HMENU, size_t> headingOfMenu_;
+  std::vector<std::pair<COLORREF, HBRUSH>> brushes_;
+  std::vector<RECT> frames_;
+  HACCEL accelerators_ = nullptr;
+};
+
+// "Ctrl+L" as an accelerator entry for command id; false for a shortcut it cannot read.
+bool ParseShortcut(const std::string& shortcut, WORD id, ACCEL& accel);
+
+}  // namespace lq

@@ -1,0 +1,112 @@
+// Win32Dialogs: message boxes of the system with their standard icons, and the common file dialogs.
+#include "win32/win32_dialogs.h"
+
+#include <commdlg.h>
+
+#include <vector>
+
+namespace lq {
+namespace {
+
+// Long enough for any path the dialogs can return (they report a longer one as a failure).
+constexpr DWORD kPathBuffer = 32768;
+
+}  // namespace
+
+std::string PlainWindowText(const std::string& text) {
+  std::string shown = text;
+  for (char& c : shown) {
+    if (c == '\0') c = ' ';
+  }
+  return shown;
+}
+
+HWND Win32Dialogs::Owner() const {
+  if (owner_ && IsWindowVisible(owner_)) return owner_;
+  return GetActiveWindow();
+}
+
+UINT Win32Dialogs::MessageBoxFlags(const std::string& text, const std::string& title, MessageButtons buttons) {
+  UINT flags = MB_SETFOREGROUND;
+  switch (buttons) {
+    case MessageButtons::Ok: flags |= MB_OK; break;
+    case MessageButtons::YesNo: flags |= MB_YESNO; break;
+    case MessageButtons::YesNoCancel: flags |= MB_YESNOCANCEL; break;
+  }
+  switch (KindOfMessage(text, title, buttons)) {
+    case MessageKind::Information: flags |= MB_ICONINFORMATION; break;
+    case MessageKind::Question: flags |= MB_ICONQUESTION; break;
+    case MessageKind::Warning: flags |= MB_ICONWARNING; break;
+    case MessageKind::Error: flags |= MB_ICONERROR; break;
+  }
+  return flags;
+}
+
+MessageAnswer Win32Dialogs::Message(const std::string& text, const std::string& title, MessageButtons buttons) {
+  // A message box shows plain text: names and paths from outside are never markup here.
+  int answer = MessageBoxA(Owner(), PlainWindowText(text).c_str(), PlainWindowText(title).c_str(),
+                           MessageBoxFlags(text, title, buttons));
+  switch (answer) {
+    case IDYES: return MessageAnswer::Yes;
+    case IDNO: return MessageAnswer::No;
+    case IDCANCEL: return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
+    default: return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
+  }
+}
+
+std::string Win32Dialogs::CommonDialogFilter(const std::string& filter) {
+  std::string out;
+  size_t start = 0;
+  int parts = 0;
+  while (start <= filter.size()) {
+    size_t bar = filter.find('|', start);
+    std::string part = filter.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
+    for (char& c : part) {
+      if (c == '\0') c = ' ';
+    }
+    out += part;
+    out += '\0';
+    ++parts;
+    if (bar == std::string::npos) break;
+    start = bar + 1;
+  }
+  if (parts % 2 != 0) out += std::string("*.*") + '\0';  // a description without its pattern
+  out += '\0';
+  return out;
+}
+
+std::optional<std::string> Win32Dialogs::FileDialog(bool save, const std::string& filter,
+                                                   const std::string& initialName) {
+  std::vector<char> path(kPathBuffer, '\0');
+  initialName.copy(path.data(), std::min<size_t>(initialName.size(), kPathBuffer - 1));
+  std::string filters = CommonDialogFilter(filter);
+  OPENFILENAMEA ofn{};
+  ofn.lStructSize = sizeof ofn;
+  ofn.hwndOwner = Owner();
+  ofn.lpstrFilter = filters.c_str();
+  ofn.nFilterIndex = 1;
+  ofn.lpstrFile = path.data();
+  ofn.nMaxFile = kPathBuffer;
+  // The program's folder stays the current folder; a save does not ask before replacing, as the
+  // core tells the host itself.
+  ofn.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_PATHMUSTEXIST;
+  BOOL chosen;
+  if (save) {
+    chosen = GetSaveFileNameA(&ofn);
+  } else {
+    ofn.Flags |= OFN_FILEMUSTEXIST;
+    chosen = GetOpenFileNameA(&ofn);
+  }
+  if (!chosen) return std::nullopt;  // cancelled, or a failure the dialog has shown
+  return std::string(path.data());
+}
+
+std::optional<std::string> Win32Dialogs::OpenFile(const std::string& filter, const std::string& initialName) {
+  return FileDialog(false, filter, initialName);
+}
+
+std::optional<std::string> Win32Dialogs::SaveFile(const std::string& filter, const std::string& initialName) {
+  return FileDialog(true, filter, initialName);
+}
+
+}  // namespace lq

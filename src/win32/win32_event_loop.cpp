@@ -1,0 +1,175 @@
+// Win32EventLoop: every wait blocks in the system until a message comes, so a pause costs no CPU.
+#include "win32/win32_event_loop.h"
+
+namespace lq {
+namespace {
+
+constexpr const char* kClassName = "LexiQuarryEventLoop";
+constexpr UINT kRunPosted = WM_APP + 1;
+// One pass takes what is pending, but never more than this: a task that posts a task must not
+// keep a pass going for ever.
+constexpr int kMaxMessagesPerPass = 256;
+
+}  // namespace
+
+void RegisterWindowClass(const char* name, WNDPROC proc) {
+  HINSTANCE instance = GetModuleHandleA(nullptr);
+  WNDCLASSA wc{};
+  if (GetClassInfoA(instance, name, &wc)) return;
+  wc.lpfnWndProc = proc;
+  wc.hInstance = instance;
+  wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+  wc.hIcon = LoadIconA(nullptr, IDI_APPLICATION);
+  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  wc.lpszClassName = name;
+  RegisterClassA(&wc);
+}
+
+Win32EventLoop::Win32EventLoop() {
+  RegisterWindowClass(kClassName, WindowProc);
+  hwnd_ = CreateWindowExA(0, kClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, GetModuleHandleA(nullptr), this);
+}
+
+Win32EventLoop::~Win32EventLoop() {
+  for (const auto& entry : timers_) KillTimer(hwnd_, entry.first);
+  if (hwnd_) DestroyWindow(hwnd_);
+}
+
+LRESULT CALLBACK Win32EventLoop::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* self = WindowObject<Win32EventLoop>(hwnd, message, lParam);
+  if (self) {
+    if (message == WM_TIMER) {
+      self->RunTimer(wParam);
+      return 0;
+    }
+    if (message == kRunPosted) {
+      self->RunPosted();
+      return 0;
+    }
+  }
+  return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+void Win32EventLoop::Dispatch(MSG& msg) {
+  if (msg.message == WM_QUIT) {
+    quitting_ = true;
+    exitCode_ = static_cast<int>(msg.wParam);
+    return;
+  }
+  // Filters may add or remove filters: walk a copy.
+  std::vector<std::pair<int, Filter>> filters = filters_;
+  for (auto& [id, filter] : filters) {
+    if (filter(msg)) return;
+  }
+  TranslateMessage(&msg);
+  DispatchMessageA(&msg);
+}
+
+bool Win32EventLoop::ProcessPending() {
+  bool any = false;
+  MSG msg;
+  for (int i = 0; i < kMaxMessagesPerPass && PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE); ++i) {
+    any = true;
+    Dispatch(msg);
+  }
+  return any;
+}
+
+void Win32EventLoop::ProcessEvents(bool waitForMore) {
+  bool any = ProcessPending();
+  while (waitForMore && !any) {
+    // Blocks until a message, a timer or input comes; then takes it.
+    MsgWaitForMultipleObjectsEx(0, nullptr, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    any = ProcessPending();
+  }
+}
+
+EventLoop::TimerId Win32EventLoop::StartTimer(int intervalMs, std::function<void()> tick) {
+  UINT_PTR id = nextId_++;
+  auto timer = std::make_shared<Timer>();
+  timer->tick = std::move(tick);
+  timers_[id] = timer;
+  SetTimer(hwnd_, id, static_cast<UINT>(intervalMs < 1 ? 1 : intervalMs), nullptr);
+  return static_cast<TimerId>(id);
+}
+
+void Win32EventLoop::StopTimer(TimerId id) {
+  auto it = timers_.find(static_cast<UINT_PTR>(id));
+  if (it == timers_.end()) return;
+  KillTimer(hwnd_, it->first);
+  timers_.erase(it);  // a tick still running keeps its own reference
+}
+
+void Win32EventLoop::RunTimer(UINT_PTR id) {
+  auto it = timers_.find(id);
+  if (it == timers_.end()) {
+    KillTimer(hwnd_, id);  // a tick that was queued before the timer stopped
+    return;
+  }
+  std::shared_ptr<Timer> timer = it->second;
+  if (timer->once) {
+    KillTimer(hwnd_, id);
+    timers_.erase(it);
+    timer->tick();
+    return;
+  }
+  if (timer->running) return;  // no tick inside its own tick
+  timer->running = true;
+  timer->tick();
+  timer->running = false;
+}
+
+void Win32EventLoop::Post(int delayMs, std::function<void()> task) {
+  if (delayMs > 0) {
+    UINT_PTR id = nextId_++;
+    auto timer = std::make_shared<Timer>();
+    timer->tick = std::move(task);
+    timer->once = true;
+    timers_[id] = timer;
+    SetTimer(hwnd_, id, static_cast<UINT>(delayMs), nullptr);
+    return;
+  }
+  posted_.push_back(std::move(task));
+  // One wake-up message for all tasks queued before it runs, so the queue never fills up.
+  if (!wakePosted_) wakePosted_ = PostMessageA(hwnd_, kRunPosted, 0, 0) != 0;
+}
+
+void Win32EventLoop::RunPosted() {
+  wakePosted_ = false;
+  // Tasks posted while these run wait for the next pass.
+  size_t count = posted_.size();
+  for (size_t i = 0; i < count && !posted_.empty(); ++i) {
+    std::function<void()> task = std::move(posted_.front());
+    posted_.pop_front();
+    task();
+  }
+  if (!posted_.empty() && !wakePosted_) wakePosted_ = PostMessageA(hwnd_, kRunPosted, 0, 0) != 0;
+}
+
+int Win32EventLoop::AddFilter(Filter filter) {
+  int id = nextFilter_++;
+  filters_.emplace_back(id, std::move(filter));
+  return id;
+}
+
+void Win32EventLoop::RemoveFilter(int id) {
+  for (auto it = filters_.begin(); it != filters_.end(); ++it) {
+    if (it->first == id) {
+      filters_.erase(it);
+      return;
+    }
+  }
+}
+
+int Win32EventLoop::Run() {
+  while (!quitting_) ProcessEvents(true);
+  return exitCode_;
+}
+
+void Win32EventLoop::Quit(int exitCode) {
+  quitting_ = true;
+  exitCode_ = exitCode;
+  PostMessageA(hwnd_, WM_NULL, 0, 0);  // wakes a loop that waits
+}
+
+}  // namespace lq
