@@ -20,7 +20,7 @@ if ! dpkg --print-foreign-architectures | grep -qx i386; then
   $sudo dpkg --add-architecture i386
 fi
 scripts/install-missing.sh cmake make
-scripts/install-missing.sh --no-recommends g++-mingw-w64-i686-posix googletest wine wine32
+scripts/install-missing.sh --no-recommends g++-mingw-w64-i686-posix googletest wine wine32 xvfb xauth
 
 cmake -S . -B build-win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DCMAKE_BUILD_TYPE=Release "$@"
 cmake --build build-win -j"$(nproc)"
@@ -40,4 +40,5 @@ if ! wineboot -i >"$WINEPREFIX/wineboot.log" 2>&1; then
   cat "$WINEPREFIX/wineboot.log"
   exit 1
 fi
-(cd build-win && ctest --output-on-failure -j"$(nproc)")
+# The Win32 front end's tests open real windows: a virtual display of their own for this run.
+(cd build-win && xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" ctest --output-on-failure -j"$(nproc)")

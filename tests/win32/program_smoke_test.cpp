@@ -1,0 +1,181 @@
+// Smoke test of the Win32 front end: the whole program in this process, driven through real
+// window messages (BM_CLICK, WM_COMMAND, WM_CLOSE) and read back with GetWindowText, with the
+// open dialog answered by a script: one puzzle end to end against the practice room.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/scripted_dialogs.h"
+#include "support/temp_folder.h"
+#include "text/tenths.h"
+#include "win32/program.h"
+
+namespace lq {
+namespace {
+
+std::string Text(HWND hwnd) {
+  std::string text(static_cast<size_t>(GetWindowTextLengthA(hwnd)) + 1, '\0');
+  text.resize(static_cast<size_t>(GetWindowTextA(hwnd, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+void Click(HWND button) {
+  ASSERT_TRUE(button);
+  ASSERT_TRUE(IsWindowEnabled(button)) << Text(button);
+  SendMessageA(button, BM_CLICK, 0, 0);
+}
+
+void Menu(MainWindow& window, const char* name) {
+  UINT id = window.MenuCommand(name);
+  ASSERT_NE(id, 0u) << name;
+  SendMessageA(window.Handle(), WM_COMMAND, MAKEWPARAM(id, 0), 0);
+}
+
+std::string ListLine(HWND list, int line) {
+  char buffer[1024] = {};
+  SendMessageA(list, LB_GETTEXT, static_cast<WPARAM>(line), reinterpret_cast<LPARAM>(buffer));
+  return buffer;
+}
+
+bool MenuChecked(MainWindow& window, const char* name) {
+  return (GetMenuState(GetMenu(window.Handle()), window.MenuCommand(name), MF_BYCOMMAND) & MF_CHECKED) != 0;
+}
+
+struct ProgramRig {
+  test::TempFolder folder;
+  test::ScriptedDialogs dialogs;
+  Program program{folder.Path(), "lexiquarry", &dialogs};
+  MainWindow& window = program.Window();
+  HWND Control(const char* name) const { return window.ControlNamed(name); }
+  HWND Practice(const char* name) { return program.Practice()->ControlNamed(name); }
+};
+
+TEST(Win32Program, OnePuzzleEndToEndThroughWindowMessages) {
+  ProgramRig rig;
+  ASSERT_TRUE(rig.program.Start());
+  ASSERT_TRUE(rig.program.Practice());  // no wadapi.dll beside the program: the practice room
+  EXPECT_EQ(Text(rig.window.Handle()), "Lexi Quarry V3.0.0");
+  EXPECT_TRUE(IsWindowVisible(rig.window.Handle()));
+  EXPECT_EQ(Text(rig.Control("cmdStart")), "Load");
+  EXPECT_EQ(Text(rig.Control("Text3")), "Load Game");
+  EXPECT_EQ(Text(rig.Control("cmdGet")), "Get Regs");
+  EXPECT_FALSE(IsWindowEnabled(rig.Control("cmdGet")));
+  EXPECT_EQ(Text(rig.Control("Macro20")), "20");
+
+  // The open dialog's request is answered with a game of one puzzle; WORD runs down column 0.
+  std::string game = rig.folder.Write("one.lqd", "WORD" + std::string(60, 'X') + "\r\nWORD\r\n 0 1 2 3\r\n");
+  rig.dialogs.ExpectOpen(game);
+  Click(rig.Control("cmdStart"));
+  EXPECT_EQ(Text(rig.Control("cmdStart")), "Start");
+  EXPECT_EQ(Text(rig.Control("Text3")), "Press Start to Begin");
+  ASSERT_EQ(rig.dialogs.fileFilters.size(), 1u);
+  EXPECT_EQ(rig.dialogs.fileFilters[0], "Lexi Quarry Data (*.LQD)|*.lqd|All Files (*.*)|*.*");
+  // No button keeps the focus after a handler.
+  EXPECT_EQ(GetFocus(), rig.Control("Command2"));
+
+  // Start says the banner with its pauses on the message loop and learns the host's name.
+  rig.dialogs.ExpectMessage();  // no prizes: the warning
+  Click(rig.Control("cmdStart"));
+  EXPECT_EQ(rig.dialogs.shown.back().Title, "Warning: No Prizes");
+  EXPECT_EQ(rig.program.State().HostName, "Host");
+  EXPECT_EQ(Text(rig.Control("cmdStart")), "Raffle");
+  EXPECT_EQ(Text(rig.Control("Text3")), "Lexi Quarry 1 of 1");
+  EXPECT_EQ(Text(rig.Control("Text1")), "WORD");
+
+  // A player registers from the practice window, then picks the cells on the card.
+  SetWindowTextA(rig.Practice("message"), "*");
+  Click(rig.Practice("privateToHost"));
+  EXPECT_NE(rig.program.Room().Text().find("ESP from Ann: *\r\n"), std::string::npos);
+  Click(rig.Control("cmdLQ"));
+  EXPECT_EQ(Text(rig.Control("cmdLQ")), "Repeat LQ");
+  EXPECT_EQ(Text(rig.Practice("cell1")), "O\r\n1");  // the card took the grid from the chat
+  Click(rig.Control("cmdWord"));
+  for (const char* cell : {"cell3", "cell0", "cell2", "cell1"}) Click(rig.Practice(cell));
+  EXPECT_EQ(Text(rig.Practice("cardAnswer")), " 0 1 2 3");
+  Click(rig.Practice("sendAnswer"));
+
+  // Count Down closes the puzzle: closing lines, collection, places, the player list.
+  Click(rig.Control("cmdCountDown"));
+  HWND list = rig.Control("lstPlayer");
+  ASSERT_EQ(SendMessageA(list, LB_GETCOUNT, 0, 0), 1);
+  EXPECT_NE(ListLine(list, 0).find("Ann"), std::string::npos) << ListLine(list, 0);
+  EXPECT_EQ(FormatTenths(rig.program.State().Players[1].Score), "5");
+  EXPECT_EQ(Text(rig.Control("lblPlayers")), "1");
+  EXPECT_NE(rig.program.Room().Text().find("Host: *  CLOSED  *"), std::string::npos);
+  EXPECT_TRUE(rig.folder.Exists("vurodozuza.log"));
+
+  // Closing the window ends the link first, then saves the settings, and ends the loop.
+  SendMessageA(rig.window.Handle(), WM_CLOSE, 0, 0);
+  EXPECT_EQ(rig.program.Room().killCalls, 1);
+  EXPECT_TRUE(rig.folder.Exists("vurodozuza.ini"));
+  EXPECT_EQ(rig.program.Run(), 0);
+  EXPECT_TRUE(rig.dialogs.AllAnswered());
+}
+
+TEST(Win32Program, MenusFollowThePresenterAndTheBusyLockHoldsTheirShortcuts) {
+  ProgramRig rig;
+  ASSERT_TRUE(rig.program.Start());
+  Menu(rig.window, "mnuAuto3");
+  EXPECT_EQ(Text(rig.Control("cmdCountDown")), "Auto 60");
+  EXPECT_TRUE(MenuChecked(rig.window, "mnuAuto3"));
+  EXPECT_FALSE(MenuChecked(rig.window, "mnuAuto0"));
+
+  Menu(rig.window, "mnuOnTop");
+  EXPECT_TRUE(GetWindowLongA(rig.window.Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+  EXPECT_TRUE(MenuChecked(rig.window, "mnuOnTop"));
+  Menu(rig.window, "mnuOnTop");
+  EXPECT_FALSE(GetWindowLongA(rig.window.Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+
+  // While busy the menus are grey and their items and shortcuts do nothing: no open dialog.
+  rig.program.Presenter().BeginBusy();
+  EXPECT_TRUE(GetMenuState(GetMenu(rig.window.Handle()), 0, MF_BYPOSITION) & MF_GRAYED);
+  EXPECT_FALSE(IsWindowEnabled(rig.Control("Macro5")));
+  SendMessageA(rig.window.Handle(), WM_COMMAND, MAKEWPARAM(rig.window.MenuCommand("mnuLoad"), 1), 0);
+  rig.program.Presenter().EndBusy();
+  EXPECT_FALSE(GetMenuState(GetMenu(rig.window.Handle()), 0, MF_BYPOSITION) & MF_GRAYED);
+
+  // The About box opens beside the main window without blocking it; OK closes it.
+  Menu(rig.window, "mnuAbout");
+  HWND about = rig.window.AboutHandle();
+  EXPECT_TRUE(IsWindowVisible(about));
+  EXPECT_EQ(Text(about), "About Lexi Quarry");
+  EXPECT_TRUE(IsWindowEnabled(rig.window.Handle()));
+  HWND ok = GetDlgItem(about, IDOK);
+  EXPECT_EQ(Text(ok), "OK");
+  EXPECT_TRUE(GetWindowLongA(ok, GWL_STYLE) & BS_DEFPUSHBUTTON);
+  Click(ok);
+  EXPECT_FALSE(IsWindowVisible(about));
+
+  // Names from outside show as they are: no access keys, no markup.
+  rig.program.State().Players[1].Name = "<b>M&al</b>";
+  rig.program.State().PlayerCount = 1;
+  rig.program.Presenter().RefreshPlayers();
+  rig.window.Sync();
+  EXPECT_NE(ListLine(rig.Control("lstPlayer"), 0).find(" -- <b>M&al</b>"), std::string::npos);
+  SendMessageA(rig.window.Handle(), WM_CLOSE, 0, 0);
+  EXPECT_TRUE(rig.dialogs.AllAnswered());
+}
+
+TEST(Win32Program, PracticeViewShowsEachLineOnceAndNulsAsBlanks) {
+  ProgramRig rig;
+  ASSERT_TRUE(rig.program.Start());
+  PracticeRoom& room = rig.program.Room();
+  room.AddLine("Ann: <i>hi</i>");
+  room.AddLine(std::string("Bob: a\0b", 8));
+  EXPECT_EQ(Text(rig.Practice("chatText")), "Ann: <i>hi</i>\r\nBob: a b");
+  // A flood of megabytes in one line: the view shows the line cut and stays responsive.
+  room.AddLine("Cy: " + std::string(3u << 20, 'z'));
+  room.AddLine("Di: still here");
+  std::string view = Text(rig.Practice("chatText"));
+  EXPECT_LE(GetWindowTextLengthA(rig.Practice("chatText")), 512 << 10);
+  EXPECT_NE(view.find("Cy: zzz"), std::string::npos);
+  room.ClearText();
+  room.AddLine("Di: after");
+  EXPECT_EQ(Text(rig.Practice("chatText")), "Di: after");
+  SendMessageA(rig.window.Handle(), WM_CLOSE, 0, 0);
+}
+
+}  // namespace
+}  // namespace lq
