@@ -2,13 +2,19 @@
 # Builds the 32-bit Windows side (mingw-w64 for i686, runtime linked in) into build-win/,
 # installing the cross compiler, Wine and GoogleTest's sources when they are missing. With
 # --test it then runs the Windows tests under Wine, in a Wine prefix of its own that lives in a
-# temporary folder for this run only.
-# Usage: scripts/build-windows.sh [--test] [extra cmake arguments]
+# temporary folder for this run only, and each Win32 benchmark briefly (--bench: fully).
+# Usage: scripts/build-windows.sh [--test | --bench] [extra cmake arguments]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 test=0
+bench=0
 if [ "${1:-}" = "--test" ]; then
   test=1
+  shift
+fi
+if [ "${1:-}" = "--bench" ]; then
+  test=1
+  bench=1
   shift
 fi
 
@@ -40,5 +46,9 @@ if ! wineboot -i >"$WINEPREFIX/wineboot.log" 2>&1; then
   cat "$WINEPREFIX/wineboot.log"
   exit 1
 fi
-# The Win32 front end's tests open real windows: a virtual display of their own for this run.
-(cd build-win && xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" ctest --output-on-failure -j"$(nproc)")
+# The Win32 front end's tests and benchmarks open real windows: a virtual display of their own
+# for this run. --bench runs the benchmarks fully instead of briefly.
+quick=--quick
+[ "$bench" -eq 1 ] && quick=
+xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash -c \
+  "cd build-win && ctest --output-on-failure -j$(nproc) && ../scripts/bench-windows.sh $quick"

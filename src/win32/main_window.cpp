@@ -106,12 +106,12 @@ void MainWindow::CreateMenus() {
   m.AddMenuItem(file, c.mnuExit, "mnuExit", [this] { console_.OnExitMenu(); });
 
   HMENU edit = m.AddMenu(bar, c.mnuEdit, "mnuEdit");
-  m.AddMenuItem(edit, c.mnuEditGame, "mnuEditGame", [this] { console_.OnEditMenu("game"); });
+  m.AddMenuItem(edit, c.mnuEditGame, "mnuEditGame", [this] { console_.OnEditMenu(EditorWindow::Game); });
   AppendMenuA(edit, MF_SEPARATOR, 0, nullptr);
-  m.AddMenuItem(edit, c.mnuEditMacro, "mnuEditMacro", [this] { console_.OnEditMenu("macro"); });
-  m.AddMenuItem(edit, c.mnuEditSubs, "mnuEditSubs", [this] { console_.OnEditMenu("subs"); });
+  m.AddMenuItem(edit, c.mnuEditMacro, "mnuEditMacro", [this] { console_.OnEditMenu(EditorWindow::Macro); });
+  m.AddMenuItem(edit, c.mnuEditSubs, "mnuEditSubs", [this] { console_.OnEditMenu(EditorWindow::Subs); });
   AppendMenuA(edit, MF_SEPARATOR, 0, nullptr);
-  m.AddMenuItem(edit, c.mnuEditPrizes, "mnuEditPrizes", [this] { console_.OnEditMenu("prizes"); });
+  m.AddMenuItem(edit, c.mnuEditPrizes, "mnuEditPrizes", [this] { console_.OnEditMenu(EditorWindow::Prizes); });
 
   HMENU options = m.AddMenu(bar, c.mnuOptions, "mnuOptions");
   // A submenu of radio items: one click handler per item, with the item's index.
@@ -199,9 +199,9 @@ void MainWindow::Sync() {
   // Hidden while an editor is open; before the program first shows it, nothing to follow.
   bool visible = IsWindowVisible(hwnd_) != FALSE;
   if (shownOnce_ && !closing_ && c.Visible != visible) ShowWindow(hwnd_, c.Visible ? SW_SHOW : SW_HIDE);
-  if (c.FocusRequests != focusRequestsSeen_) {
-    focusRequestsSeen_ = c.FocusRequests;
-    if (HWND sink = ControlNamed(c.Focus)) {
+  if (c.Focus().Serial != focusSeen_) {
+    focusSeen_ = c.Focus().Serial;
+    if (HWND sink = ControlNamed("Command2")) {  // the only control it moves to
       SetFocus(sink);
       lastFocus_ = sink;
     }

@@ -56,7 +56,7 @@ class MainWindow {
   bool onTopShown_ = false;
   bool shownOnce_ = false;
   bool closing_ = false;
-  int focusRequestsSeen_ = 0;
+  int focusSeen_ = 0;
   WaitPointer wait_;
 };
 

@@ -6,23 +6,8 @@ namespace lq {
 Program::Program(std::string folder, std::string exe, Dialogs* dialogs)
     : folder_(std::move(folder)), dialogs_(dialogs ? *dialogs : ownDialogs_), instance_(folder_) {
   room_ = std::make_unique<PracticeRoom>(loop_);
-  ChatClient* client = room_.get();
-  if (!instance_.AnotherCopyRunning()) {
-    std::string detail;
-    switch (library_.Load(folder_, detail)) {
-      case LibraryClient::LoadResult::Loaded:
-        client = &library_;
-        practice_ = false;
-        break;
-      case LibraryClient::LoadResult::Broken:
-        linkResult_ = kDdeInitError;  // there but unusable: the link cannot be opened
-        practice_ = false;
-        break;
-      case LibraryClient::LoadResult::NotThere:
-        break;
-    }
-  }
-  link_ = std::make_unique<ChatLink>(*client, loop_, std::move(exe));
+  chatClient_ = std::make_unique<ChatClientChoice>(library_, *room_, folder_, instance_.AnotherCopyRunning());
+  link_ = std::make_unique<ChatLink>(chatClient_->Client(), loop_, std::move(exe));
   state_ = std::make_unique<GameState>();
   console_ = std::make_unique<Console>(*state_, *link_, loop_, dialogs_, folder_);
   window_ = std::make_unique<MainWindow>(*console_, loop_);
@@ -36,11 +21,10 @@ Program::~Program() {
 }
 
 bool Program::Start() {
-  bool another = instance_.AnotherCopyRunning();
-  if (!another && linkResult_ == 0) linkResult_ = link_->Open();
-  if (console_->Load(another, linkResult_) == Console::LoadOutcome::Exit) return false;
+  const int linkResult = chatClient_->OpenLink(*link_);
+  if (console_->Load(instance_.AnotherCopyRunning(), linkResult) == Console::LoadOutcome::Exit) return false;
   window_->Show();
-  if (practice_) {
+  if (chatClient_->Practice()) {
     practiceWindow_ = std::make_unique<PracticeWindow>(*room_, loop_);
     RECT main;
     GetWindowRect(window_->Handle(), &main);

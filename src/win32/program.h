@@ -7,6 +7,7 @@
 
 #include "chatlink/chat_link.h"
 #include "chatlink/library_client.h"
+#include "host/chat_client_choice.h"
 #include "host/console.h"
 #include "host/single_instance.h"
 #include "model/game_state.h"
@@ -50,13 +51,12 @@ class Program {
   SingleInstance instance_;
   LibraryClient library_;
   std::unique_ptr<PracticeRoom> room_;
+  std::unique_ptr<ChatClientChoice> chatClient_;
   std::unique_ptr<ChatLink> link_;
   std::unique_ptr<GameState> state_;
   std::unique_ptr<Console> console_;
   std::unique_ptr<MainWindow> window_;
   std::unique_ptr<PracticeWindow> practiceWindow_;
-  int linkResult_ = 0;
-  bool practice_ = true;
 };
 
 }  // namespace lq

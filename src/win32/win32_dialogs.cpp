@@ -11,6 +11,23 @@ namespace {
 // Long enough for any path the dialogs can return (they report a longer one as a failure).
 constexpr DWORD kPathBuffer = 32768;
 
+using FileDialogFunction = BOOL(WINAPI*)(OPENFILENAMEA*);
+
+// The common dialogs' library is loaded at the first file dialog, not at the program's start:
+// it brings the shell and COM along, which would double the start-up. Always the system's own
+// copy, by its full path.
+FileDialogFunction CommonDialog(bool save) {
+  static HMODULE library = [] {
+    char folder[MAX_PATH] = {};
+    UINT n = GetSystemDirectoryA(folder, MAX_PATH);
+    if (n == 0 || n >= MAX_PATH) return HMODULE{};
+    return LoadLibraryA((std::string(folder) + "\\comdlg32.dll").c_str());
+  }();
+  if (!library) return nullptr;
+  FARPROC f = GetProcAddress(library, save ? "GetSaveFileNameA" : "GetOpenFileNameA");
+  return reinterpret_cast<FileDialogFunction>(reinterpret_cast<void*>(f));
+}
+
 }  // namespace
 
 std::string PlainWindowText(const std::string& text) {
@@ -90,14 +107,13 @@ std::optional<std::string> Win32Dialogs::FileDialog(bool save, const std::string
   // The program's folder stays the current folder; a save does not ask before replacing, as the
   // core tells the host itself.
   ofn.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_PATHMUSTEXIST;
-  BOOL chosen;
-  if (save) {
-    chosen = GetSaveFileNameA(&ofn);
-  } else {
-    ofn.Flags |= OFN_FILEMUSTEXIST;
-    chosen = GetOpenFileNameA(&ofn);
+  if (!save) ofn.Flags |= OFN_FILEMUSTEXIST;
+  FileDialogFunction dialog = CommonDialog(save);
+  if (!dialog) {
+    MessageBoxA(Owner(), "The file dialog of the system could not be opened.", "Program Error", MB_OK | MB_ICONERROR);
+    return std::nullopt;
   }
-  if (!chosen) return std::nullopt;  // cancelled, or a failure the dialog has shown
+  if (!dialog(&ofn)) return std::nullopt;  // cancelled, or a failure the dialog has shown
   return std::string(path.data());
 }
 
