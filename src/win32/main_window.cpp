@@ -9,7 +9,6 @@ namespace {
 constexpr const char* kMainClass = "LQMain";
 constexpr const char* kAboutClass = "frmAbout";
 constexpr DWORD kMainStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
-constexpr int kAboutWidth = 260, kAboutHeight = 140;
 
 bool Within(HWND window, HWND target) { return window && (target == window || IsChild(window, target)); }
 
@@ -67,11 +66,11 @@ void MainWindow::CreateControls() {
   m.AddButton(c.cmdCountDown, "cmdCountDown", [this] { console_.OnCountDownClick(); });
   m.AddButton(c.cmdGet, "cmdGet", [this] { console_.OnGetClick(); });
 
-  m.AddLabel(c.lblMacro, "lblMacro", SS_CENTER, c.MacroFrame);
+  m.AddLabel(c.lblMacro, "lblMacro", SS_CENTER, c.MacroFrame.At);
   HFONT macroFont = fonts_.Get(c.MacroFont);
   for (int k = 1; k <= kMacroCount; ++k) {
     HWND b = m.AddButton(c.Macro[k], "Macro" + std::to_string(k), [this, k] { console_.OnMacroClick(k); },
-                         c.MacroFrame, macroFont);
+                         c.MacroFrame.At, macroFont);
     macroOf_[b] = k;
   }
 
@@ -81,10 +80,10 @@ void MainWindow::CreateControls() {
     Place at{4 * kTwipsPerPixel, 2 * kTwipsPerPixel, frame.Width - 8 * kTwipsPerPixel, 16 * kTwipsPerPixel};
     m.AddLabel(label, name, SS_LEFT, frame, &at);
   };
-  heading(c.ScoreFrame, c.lblScoreHeading, "lblScoreHeading");
-  heading(c.PlayerFrame, c.lblPlayerHeading, "lblPlayerHeading");
-  m.AddLabel(c.lblPlayers, "lblPlayers", SS_RIGHT, c.PlayerFrame);
-  m.AddLabel(c.lblAnswers, "lblAnswers", SS_RIGHT, c.PlayerFrame);
+  heading(c.ScoreFrame.At, c.lblScoreHeading, "lblScoreHeading");
+  heading(c.PlayerFrame.At, c.lblPlayerHeading, "lblPlayerHeading");
+  m.AddLabel(c.lblPlayers, "lblPlayers", SS_RIGHT, c.PlayerFrame.At);
+  m.AddLabel(c.lblAnswers, "lblAnswers", SS_RIGHT, c.PlayerFrame.At);
 
   m.AddList(c.lstPlayer, "lstPlayer", [this](int line) { console_.OnPlayerListClick(line); });
   m.AddButton(c.cmdDelete, "cmdDelete", [this] { console_.OnDeleteClick(); });
@@ -136,26 +135,25 @@ void MainWindow::CreateMenus() {
 
 void MainWindow::CreateAbout() {
   const AboutBox& a = console_.About;
-  RECT r{0, 0, kAboutWidth, kAboutHeight};
+  RECT r{0, 0, a.ClientArea.Width / kTwipsPerPixel, a.ClientArea.Height / kTwipsPerPixel};
   DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
   AdjustWindowRectEx(&r, style, FALSE, WS_EX_DLGMODALFRAME);
   about_ = CreateWindowExA(WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT, kAboutClass, PlainWindowText(a.Caption).c_str(),
                            style, CW_USEDEFAULT, CW_USEDEFAULT, r.right - r.left, r.bottom - r.top, hwnd_, nullptr,
                            GetModuleHandleA(nullptr), this);
   HFONT font = fonts_.Get(Font{});
-  auto line = [&](const std::string& text, int top) {
-    HWND l = CreateWindowExA(0, "STATIC", PlainWindowText(text).c_str(), WS_CHILD | WS_VISIBLE | SS_CENTER | SS_NOPREFIX,
-                             10, top, kAboutWidth - 20, 20, about_, nullptr, GetModuleHandleA(nullptr), nullptr);
-    SendMessageA(l, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  auto make = [&](const char* cls, const std::string& text, DWORD kind, const Place& at, int id) {
+    RECT p = ToPixels(at);
+    HWND control = CreateWindowExA(0, cls, PlainWindowText(text).c_str(), WS_CHILD | WS_VISIBLE | kind, p.left, p.top,
+                                   p.right - p.left, p.bottom - p.top, about_,
+                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleA(nullptr), nullptr);
+    SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    return control;
   };
-  line(a.TitleLine, 20);
-  line(a.VersionLine, 46);
+  make("STATIC", a.TitleLine.Caption, SS_CENTER | SS_NOPREFIX, a.TitleLine.At, 0);
+  make("STATIC", a.VersionLine.Caption, SS_CENTER | SS_NOPREFIX, a.VersionLine.At, 0);
   // IDOK: Enter and Esc both reach it through the dialog keys.
-  aboutOk_ = CreateWindowExA(0, "BUTTON", PlainWindowText(a.cmdOK.Caption).c_str(),
-                             WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, (kAboutWidth - 80) / 2, 90, 80, 26,
-                             about_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDOK)), GetModuleHandleA(nullptr),
-                             nullptr);
-  SendMessageA(aboutOk_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  aboutOk_ = make("BUTTON", a.cmdOK.Caption, WS_TABSTOP | BS_DEFPUSHBUTTON, a.cmdOK.At, IDOK);
 }
 
 void MainWindow::Show() {
