@@ -26,29 +26,48 @@ if ! dpkg --print-foreign-architectures | grep -qx i386; then
   $sudo dpkg --add-architecture i386
 fi
 scripts/install-missing.sh cmake make
-scripts/install-missing.sh --no-recommends g++-mingw-w64-i686-posix googletest wine wine32 xvfb xauth
+scripts/install-missing.sh --no-recommends g++-mingw-w64-i686-posix googletest wine wine32 xvfb
 
 cmake -S . -B build-win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DCMAKE_BUILD_TYPE=Release "$@"
 cmake --build build-win -j"$(nproc)"
 [ $test -eq 1 ] || exit 0
 
-# Headless, quiet, and never in the user's home; no Mono or Gecko prompts on the first start.
+# Quiet, never in the user's home, no Mono or Gecko prompts on the first start, and on a virtual
+# display of its own: the Win32 front end's tests and benchmarks open real windows, and Wine's
+# desktop takes its display when the prefix boots, so the display comes first.
 WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/lq-wine-XXXXXX")
 export WINEPREFIX WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-unset DISPLAY WAYLAND_DISPLAY
+unset WAYLAND_DISPLAY
+xvfb=""
 cleanup() {
   wineserver -k 2>/dev/null || true
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
   rm -rf "$WINEPREFIX"
 }
 trap cleanup EXIT
+for n in $(seq 100 199); do
+  [ -e "/tmp/.X$n-lock" ] && continue
+  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb=$!
+  for _ in $(seq 50); do
+    [ -e "/tmp/.X11-unix/X$n" ] && break
+    kill -0 "$xvfb" 2>/dev/null || break
+    sleep 0.1
+  done
+  if [ -e "/tmp/.X11-unix/X$n" ] && kill -0 "$xvfb" 2>/dev/null; then
+    export DISPLAY=":$n"
+    break
+  fi
+  xvfb=""  # taken by another run meanwhile: the next number
+done
+[ -n "$xvfb" ] || { echo "no virtual display could be started" >&2; exit 1; }
 wineserver -p  # one server for the whole run, stopped by cleanup
 if ! wineboot -i >"$WINEPREFIX/wineboot.log" 2>&1; then
   cat "$WINEPREFIX/wineboot.log"
   exit 1
 fi
-# The Win32 front end's tests and benchmarks open real windows: a virtual display of their own
-# for this run. --bench runs the benchmarks fully instead of briefly.
+(cd build-win && ctest --output-on-failure -j"$(nproc)")
+# --bench runs the benchmarks fully instead of briefly.
 quick=--quick
 [ "$bench" -eq 1 ] && quick=
-xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash -c \
-  "cd build-win && ctest --output-on-failure -j$(nproc) && ../scripts/bench-windows.sh $quick"
+scripts/bench-windows.sh $quick
