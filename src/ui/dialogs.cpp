@@ -25,7 +25,11 @@ MessageKind KindOfMessage(const std::string& text, const std::string& title, Mes
       text.rfind("Run-time error", 0) == 0) {
     return MessageKind::Error;
   }
-  if (title.rfind("Warning", 0) == 0 || Contains(title, "Ending")) return MessageKind::Warning;
+  // A refused entry or a full list stops what the host was doing without being a failure.
+  if (title.rfind("Warning", 0) == 0 || Contains(title, "Ending") || Contains(title, "Required") ||
+      Contains(title, "Full")) {
+    return MessageKind::Warning;
+  }
   if (buttons != MessageButtons::Ok) return MessageKind::Question;
   return MessageKind::Information;
 }
