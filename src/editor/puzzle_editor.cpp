@@ -54,12 +54,15 @@ PuzzleEditor::PuzzleEditor(GameState& state, Dialogs& dialogs, ChatLink& link, E
 void PuzzleEditor::InitControls() {
   Command2.At = Pixels(80, 104, 17, 17);
   btnPrev = {"<", true, true, "Previous", Pixels(0, 208, 17, 17)};
+  btnPrev.Name = "Previous";
   btnNext = {">", true, true, "Next", Pixels(176, 208, 17, 17)};
+  btnNext.Name = "Next";
   btnClear = {"Clear", true, true, "Clear Puzzle", Pixels(24, 232, 49, 17)};
   btnCheck = {"Check", true, true, "", Pixels(120, 232, 49, 17)};
   btnFill = {"Fill", true, true, "Fill Puzzle with random letters", Pixels(24, 256, 49, 17)};
   btnAdd = {"Add", true, true, "", Pixels(120, 256, 49, 17)};
   lblPuzzleOf = {"1 of 1", Pixels(24, 208, 145, 17), {}, {}, Align::Centre};
+  lblPuzzleOf.Name = "Puzzle";
   txtWord.At = Pixels(8, 280, 177, 23);
   txtWord.Name = "Word";
   for (int i = 0; i < 8; ++i) {

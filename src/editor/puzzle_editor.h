@@ -94,9 +94,10 @@ class PuzzleEditor {
   // The direction buttons' captions are characters of this symbol font.
   Font ArrowFont{"Wingdings", 12, false};
   // The grid, without a border: it holds the cells.
-  Frame Frame1{{0, 0, 193 * kTwipsPerPixel, 201 * kTwipsPerPixel}, "", false};
-  // Cell n's place inside Frame1: column n div 8, row n mod 8.
+  Frame Frame1{{0, 0, 193 * kTwipsPerPixel, 201 * kTwipsPerPixel}, "", false, true, "Grid"};
+  // Cell n's place inside Frame1: column n div 8, row n mod 8; and what a screen reader calls it.
   static Place CellAt(int n);
+  static std::string CellName(int n) { return "Cell " + std::to_string(n); }
   Opening Opens = Opening::CentredOnOwner;  // the main window
   CellGrid txtGrid;
   Button Command2{"Command1"};
@@ -104,7 +105,8 @@ class PuzzleEditor {
   Label lblPuzzleOf;
   TextBox txtWord;
   // The direction box, without a border, shown while the arrows are on.
-  Frame Frame2{{-8 * kTwipsPerPixel, 304 * kTwipsPerPixel, 209 * kTwipsPerPixel, 57 * kTwipsPerPixel}, "", false, false};
+  Frame Frame2{{-8 * kTwipsPerPixel, 304 * kTwipsPerPixel, 209 * kTwipsPerPixel, 57 * kTwipsPerPixel},
+               "", false, false, "Direction"};
   std::array<Button, 8> Option1;  // places inside Frame2
   MenuItem mnuGFile, mnuGNew, mnuGOpen, mnuGSave, mnuGSaveAs, mnuGExit;
   MenuItem mnuEdit, mnuCopy, mnuPaste, mnuArrows, mnuOn, mnuOff;

@@ -112,6 +112,7 @@ Console::LoadOutcome Console::Load(bool anotherCopyRunning, int linkResult) {
     return LoadOutcome::Exit;
   }
   ApplyOptionMarks();
+  NameMacroButtons();
   moveAtStart_ = state_.HostOptions.Left > 0 && state_.HostOptions.Top > 0;
   if (moveAtStart_) SetWindowPosition(state_.HostOptions.Left, state_.HostOptions.Top);
   stayOnTop_ = state_.HostOptions.OnTop;
@@ -329,6 +330,7 @@ void Console::OnEditMenu(EditorWindow which) {
 
 void Console::OnEditorClosed(EditorWindow which) {
   Visible = true;
+  NameMacroButtons();
   Refresh();
   if (which != EditorWindow::Game) SaveSettingsNow();
 }
@@ -338,6 +340,14 @@ void Console::OnExitMenu() {
 }
 
 // --- Macro buttons.
+
+// A screen reader cannot hover to learn a macro's name from lblMacro: each button says it.
+void Console::NameMacroButtons() {
+  for (int k = 1; k <= kMacroCount; ++k) {
+    const std::string& name = state_.Macros[k].Name;
+    Macro[k].Name = "Macro " + std::to_string(k) + (name.empty() ? "" : ": " + name);
+  }
+}
 
 void Console::OnMacroMouseMove(int n) {
   if (n < 1 || n > kMacroCount) return;

@@ -139,6 +139,7 @@ class Console : public LQMainControls {
 
  private:
   void ApplyOptionMarks();
+  void NameMacroButtons();
   void SetCountDownCaptionByAuto();
   void SaveSettingsNow();
   void Say(const std::string& line, int pauseLevel);

@@ -31,7 +31,9 @@ LQMainControls::LQMainControls() {
   lblScoreHeading = {"Score", {60, 30, 630, 240}, kYellow};
   lblPlayerHeading = {"Player", {60, 30, 720, 240}, kYellow};
   lblPlayers = {"999", {960, 240, 375, 255}, kYellow, {}, Align::Right};
+  lblPlayers.Name = "Players";
   lblAnswers = {"999", {1560, 240, 375, 255}, kYellow, {}, Align::Right};
+  lblAnswers.Name = "Answers";
   lstPlayer.At = {0, 3960, 2655, 2460};
   lstPlayer.Name = "Players";
   cmdDelete = {"Delete", false, true, "", {120, 6480, 975, 375}};

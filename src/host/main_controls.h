@@ -39,9 +39,9 @@ struct LQMainControls {
   TextBox Text3, Text1;
   Label lblMacro, lblPlayers, lblAnswers, lblScoreHeading, lblPlayerHeading;
   // The macro frame has no border; the other two are the boxes of the headings and counts.
-  const Frame MacroFrame{{0, 2280, 2700, 1215}, "", false};
-  const Frame ScoreFrame{{0, 3480, 700, 615}};
-  const Frame PlayerFrame{{650, 3480, 2010, 615}};
+  const Frame MacroFrame{{0, 2280, 2700, 1215}, "", false, true, "Macros"};
+  const Frame ScoreFrame{{0, 3480, 700, 615}, "", true, true, "Score"};
+  const Frame PlayerFrame{{650, 3480, 2010, 615}, "", true, true, "Player"};
   std::array<Button, kMacroCount + 1> Macro;  // 1..20
   ListBox lstPlayer;
   MenuItem mnuFile, mnuLoad, mnuRecover, mnuPracticeRoom, mnuExit;

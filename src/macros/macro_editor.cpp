@@ -54,7 +54,7 @@ MacroEditor::MacroEditor(GameState& state, Dialogs& dialogs) : state_(state), di
   txtMacroName.At = {135, 3075, 6300, 330};
   txtMacroName.Alignment = Align::Centre;
   txtMacroName.Name = "Macro descriptive name";
-  ButtonFrame = {{135, 3495, 6300, 1350}};
+  ButtonFrame = {{135, 3495, 6300, 1350}, "", true, true, "Macros"};
   for (int i = 1; i <= kMacroCount; ++i) {
     TextBox& box = txtButton[static_cast<size_t>(i)];
     box.Text = std::to_string(i);

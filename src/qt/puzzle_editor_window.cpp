@@ -60,7 +60,7 @@ void PuzzleEditorWindow::CreateCells(QWidget* frame1) {
   for (int n = 0; n < kGridCells; ++n) {
     auto* cell = new QLineEdit(frame1);
     cell->setObjectName(QString("txtGrid%1").arg(n));
-    cell->setAccessibleName(QString("Cell %1").arg(n));
+    cell->setAccessibleName(ToQt(PuzzleEditor::CellName(n)));
     cell->setReadOnly(true);  // locked: keys reach the presenter through the event filter
     cell->setAlignment(Qt::AlignCenter);
     cell->setFont(cellFont);

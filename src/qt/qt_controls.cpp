@@ -106,6 +106,8 @@ void SetPlainToolTip(QWidget* widget, const std::string& tip) {
   const QString shown = Qt::mightBeRichText(plain) ? "<p style='white-space:pre'>" + plain.toHtmlEscaped() + "</p>"
                                                    : plain;
   if (widget->toolTip() != shown) widget->setToolTip(shown);
+  // A screen reader reads the tool tip as the description: the plain text, never the markup.
+  if (widget->accessibleDescription() != plain) widget->setAccessibleDescription(plain);
 }
 
 void WaitPointer::Show(bool wait) {
@@ -192,7 +194,6 @@ QWidget* ControlMirror::AddEditable(QWidget* parent, const TextBox& model, const
 QLabel* ControlMirror::AddLabel(QWidget* parent, const Label& model, const char* name) {
   auto* l = new QLabel(parent);
   l->setObjectName(name);
-  SetAccessibleName(l, model.Name);
   l->setTextFormat(Qt::PlainText);
   l->setAlignment(ToQtAlignment(model.Alignment) | Qt::AlignVCenter);
   SetFont(l, model.TextFont);
@@ -308,6 +309,7 @@ void ControlMirror::Sync() {
   for (const auto& [widget, model] : labels_) {
     QString text = ToQt(model->Caption);
     if (widget->text() != text) widget->setText(text);
+    SetAccessibleName(widget, SpokenText(*model));  // a counter reads "Players: 3"
     SetColours(widget, model->ForeColour, model->BackColour);
     SetPlainToolTip(widget, model->ToolTip);
     PlaceWidget(widget, model->At);

@@ -96,7 +96,7 @@ class ControlMirror {
     });
   }
 
-  // Labels show plain text.
+  // Labels show plain text; a screen reader hears the label's name with it (SpokenText).
   QLabel* AddLabel(QWidget* parent, const Label& model, const char* name);
   // A frame with a caption is a group box; without, a plain frame with or without its line.
   QWidget* AddFrame(QWidget* parent, const Frame& model, const char* name);

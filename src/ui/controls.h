@@ -72,6 +72,14 @@ struct ListBox {
   std::string Name;
 };
 
+// What a screen reader says for a label: its name and its caption ("Players: 3"), or the caption
+// alone when it says what the label is (a heading, a prize place).
+inline std::string SpokenText(const Label& label) {
+  if (label.Name.empty()) return label.Caption;
+  if (label.Caption.empty()) return label.Name;
+  return label.Name + ": " + label.Caption;
+}
+
 // A frame that holds controls, whose places are inside it; with or without a box line and a
 // caption.
 struct Frame {

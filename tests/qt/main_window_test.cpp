@@ -1,4 +1,5 @@
 // Window tests of the main window and the practice room window on the offscreen platform.
+#include <QAccessible>
 #include <QAction>
 #include <QDialog>
 #include <QLabel>
@@ -80,6 +81,37 @@ class MainWindowTest : public QObject {
     QCOMPARE(rig.window.findChild<QLineEdit*>("Text3")->text(), QString("Press Start to Begin"));
     QCOMPARE(rig.state.PuzzleCount, int16_t{1});
     QCOMPARE(rig.window.focusWidget(), rig.window.ButtonNamed("Command2"));  // no button keeps it
+  }
+
+  // A screen reader hears each control by a human name, and a counter with its value.
+  void screenReaderHearsNamesAndCounts() {
+    Rig rig;
+    rig.window.show();
+    std::string path = rig.dir.filePath("game.lqd").toStdString();
+    std::ofstream(path, std::ios::binary) << std::string(64, 'A') << "\r\nWORD\r\n 0 1 2 3\r\n";
+    rig.dialogs.files.push_back(path);
+    rig.state.Macros[2].Name = "Welcome";  // as the macro editor leaves it
+    rig.console.OnEditorClosed(lq::EditorWindow::Macro);
+    QTest::mouseClick(rig.window.ButtonNamed("cmdStart"), Qt::LeftButton);  // Load
+    QTest::mouseClick(rig.window.ButtonNamed("cmdStart"), Qt::LeftButton);  // Start
+    for (const char* name : {"Ann", "Bob", "Cy"}) rig.room.PrivateToHost(name, "*");
+    QTest::mouseClick(rig.window.ButtonNamed("cmdGet"), Qt::LeftButton);
+    auto heard = [&](const char* control, QAccessible::Text what = QAccessible::Name) {
+      QAccessibleInterface* a = QAccessible::queryAccessibleInterface(rig.window.findChild<QWidget*>(control));
+      return a ? a->text(what) : QString("(none)");
+    };
+    QCOMPARE(heard("lblPlayers"), QString("Players: 3"));
+    QCOMPARE(heard("lblAnswers"), QString("Answers: 0"));
+    QCOMPARE(heard("ScoreFrame"), QString("Score"));
+    QCOMPARE(heard("lblScoreHeading"), QString("Score"));
+    QCOMPARE(heard("PlayerFrame"), QString("Player"));
+    QCOMPARE(heard("lstPlayer"), QString("Players"));
+    QCOMPARE(heard("Text3"), QString("Status"));
+    QCOMPARE(heard("Text3", QAccessible::Value), QString("Lexi Quarry 1 of 1"));
+    QCOMPARE(heard("Macro1"), QString("Macro 1"));
+    QCOMPARE(heard("Macro2"), QString("Macro 2: Welcome"));
+    QCOMPARE(heard("cmdLQ"), QString("Search"));
+    QCOMPARE(heard("cmdLQ", QAccessible::Description), QString("Send Lexi Quarry"));
   }
 
   void optionsMenuMarksFollowThePresenter() {

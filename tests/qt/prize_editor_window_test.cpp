@@ -1,4 +1,5 @@
 // Window tests of the prize list window on the offscreen platform.
+#include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -73,6 +74,31 @@ class PrizeEditorWindowTest : public QObject {
     QCOMPARE(rig.dialogs.messages, 0);
     QCOMPARE(closed, 1);
     QTRY_VERIFY(!window);  // deleted on close
+  }
+
+  // A place says the prize it holds, not just its ordinal, and its description is the plain text
+  // of its tool tip, never the markup that keeps the tool tip plain.
+  void screenReaderHearsThePrizeOfAPlace() {
+    Rig rig;
+    rig.state.GamePrizes[2] = {"<b>Ring</b>", "Mira"};
+    rig.state.GamePrizeCount = 2;
+    lq::PrizeEditorWindow window(std::make_unique<lq::PrizeEditor>(rig.state, rig.link, rig.dialogs), {});
+    window.show();
+    auto heard = [&](const char* control, QAccessible::Text what = QAccessible::Name) {
+      QAccessibleInterface* a = QAccessible::queryAccessibleInterface(window.findChild<QWidget*>(control));
+      return a ? a->text(what) : QString("(none)");
+    };
+    QCOMPARE(heard("lblPlace1"), QString("1st - Cup - Ann"));
+    QCOMPARE(heard("lblPlace2"), QString("2nd - <b>Ring</b> - Mira"));
+    QCOMPARE(heard("lblPlace2", QAccessible::Description), QString("2nd - <b>Ring</b> - Mira"));
+    QVERIFY(window.findChild<QLabel*>("lblPlace2")->toolTip().contains("&lt;b&gt;"));  // shown as plain text
+    QCOMPARE(heard("lblPlace3"), QString("3rd"));
+    QCOMPARE(heard("lstMaster"), QString("Master Prize List"));
+    QCOMPARE(heard("txtPrize"), QString("Prize"));
+    QCOMPARE(heard("txtDonor"), QString("Donor"));
+    QTest::mouseClick(window.ButtonNamed("cmdPrizeRemove"), Qt::LeftButton);
+    QCOMPARE(heard("lblPlace2"), QString("2nd"));
+    QCOMPARE(heard("lblPlace2", QAccessible::Description), QString());
   }
 
   void clicksReachThePresenter() {

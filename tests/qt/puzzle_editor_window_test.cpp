@@ -1,4 +1,5 @@
 // Window tests of the puzzle editor on the offscreen platform.
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -55,6 +56,9 @@ class PuzzleEditorWindowTest : public QObject {
     QCOMPARE(window->windowTitle(), QString("Puzzle Editor"));
     auto* label = window->findChild<QLabel*>("lblPuzzleOf");
     QCOMPARE(label->text(), QString("1 of 2"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), QString("Puzzle: 1 of 2"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(window->ButtonNamed("btnNext"))->text(QAccessible::Name),
+             QString("Next"));
     auto* cell0 = window->findChild<QLineEdit*>("txtGrid0");
     QCOMPARE(cell0->text(), QString("B"));
     QCOMPARE(cell0->accessibleName(), QString("Cell 0"));
