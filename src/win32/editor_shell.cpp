@@ -1,0 +1,413 @@
+// EditorShell: the window goes only after its presenter has agreed, and is freed from the message
+// loop, so no handler still running loses the object under it.
+#include "win32/editor_shell.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+
+#include "macros/function_key_characters.h"
+#include "win32/win32_dialogs.h"
+
+namespace lq {
+namespace {
+
+constexpr const char* kWindowProperty = "LexiQuarryEditor";
+constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;  // fixed border, no minimise or maximise
+constexpr int kFirstOwnId = 10000;  // above the mirror's ids
+
+void RegisterClassOnce(const char* name, WNDPROC proc) {
+  HINSTANCE instance = GetModuleHandleA(nullptr);
+  WNDCLASSA wc{};
+  if (GetClassInfoA(instance, name, &wc)) return;
+  wc.lpfnWndProc = proc;
+  wc.hInstance = instance;
+  wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+  wc.hIcon = LoadIconA(nullptr, IDI_APPLICATION);
+  wc.lpszClassName = name;
+  RegisterClassA(&wc);
+}
+
+bool Within(HWND window, HWND target) { return window && (target == window || IsChild(window, target)); }
+
+Colour SystemColour(int index) {
+  COLORREF c = GetSysColor(index);
+  return Colour{GetRValue(c), GetGValue(c), GetBValue(c)};
+}
+
+bool KeyDown(int key) { return (GetKeyState(key) & 0x8000) != 0; }
+
+int nextOwnId = kFirstOwnId;
+
+}  // namespace
+
+std::string EditText(HWND hwnd) {
+  int length = GetWindowTextLengthA(hwnd);
+  std::string text(static_cast<size_t>(length) + 1, '\0');
+  text.resize(static_cast<size_t>(GetWindowTextA(hwnd, text.data(), length + 1)));
+  return text;
+}
+
+EditorShell::EditorShell(Win32EventLoop& loop, HWND owner, std::function<void()> onClosed)
+    : loop_(loop), owner_(owner), onClosed_(std::move(onClosed)) {}
+
+EditorShell::~EditorShell() {
+  if (filter_) loop_.RemoveFilter(filter_);
+  wait_.Show(false);
+  if (HWND hwnd = hwnd_) {
+    // Gone from here on: the controls' hooks and the window's handlers call into the presenter.
+    hwnd_ = nullptr;
+    for (auto& [control, s] : subclassed_) s = Subclassed{};
+    edits_.clear();
+    if (tips_) DestroyWindow(tips_);
+    RemovePropA(hwnd, kWindowProperty);
+    SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
+    DestroyWindow(hwnd);
+  }
+}
+
+EditorShell* EditorShell::FromHandle(HWND hwnd) {
+  return hwnd ? static_cast<EditorShell*>(GetPropA(hwnd, kWindowProperty)) : nullptr;
+}
+
+void EditorShell::CreateWindowFrom(const WindowSpec& spec) {
+  spec_ = spec;
+  RegisterClassOnce(spec.className, WindowProc);
+  RECT r{0, 0, spec.clientArea.Width / kTwipsPerPixel, spec.clientArea.Height / kTwipsPerPixel};
+  AdjustWindowRectEx(&r, kStyle, spec.menu, 0);
+  hwnd_ = CreateWindowExA(0, spec.className, PlainWindowText(spec.caption).c_str(), kStyle, CW_USEDEFAULT,
+                          CW_USEDEFAULT, r.right - r.left, r.bottom - r.top, spec.owned ? owner_ : nullptr, nullptr,
+                          GetModuleHandleA(nullptr), this);
+  SetPropA(hwnd_, kWindowProperty, this);
+  Colour back = spec.back ? *spec.back : SystemColour(COLOR_BTNFACE);
+  mirror_ = std::make_unique<ControlMirror>(hwnd_, fonts_.Get(spec.font), back);
+  filter_ = loop_.AddFilter([this](MSG& msg) { return FilterMessage(msg); });
+}
+
+void EditorShell::ShowWithMenu(HMENU bar) {
+  if (bar) {
+    SetMenu(hwnd_, bar);
+    mirror_->SetMenuWindow(hwnd_);
+    mirror_->Accelerators();
+  }
+  // A menu bar that wraps onto a second line takes from the client area: grow to make up for it.
+  RECT client;
+  GetClientRect(hwnd_, &client);
+  int missing = spec_.clientArea.Height / kTwipsPerPixel - (client.bottom - client.top);
+  if (missing > 0) {
+    RECT outer;
+    GetWindowRect(hwnd_, &outer);
+    SetWindowPos(hwnd_, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top + missing,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  // Frames lie below the controls inside them, and a focus sink below the frames.
+  for (auto it = frames_.rbegin(); it != frames_.rend(); ++it) {
+    SetWindowPos(it->first, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  }
+  for (HWND control : behind_) SetWindowPos(control, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  PlaceWindow();
+  Sync();
+  ShowWindow(hwnd_, SW_SHOW);
+  UpdateWindow(hwnd_);
+  SetForegroundWindow(hwnd_);
+  // A display without a window manager may not activate it: the opening still counts as one.
+  if (GetActiveWindow() != hwnd_ && !closed_) OnActivate();
+}
+
+void EditorShell::PlaceWindow() {
+  if (spec_.opens == Opening::WhereTheSystemPuts) return;
+  auto twips = [](const RECT& r) {
+    return Place{r.left * kTwipsPerPixel, r.top * kTwipsPerPixel, (r.right - r.left) * kTwipsPerPixel,
+                 (r.bottom - r.top) * kTwipsPerPixel};
+  };
+  RECT area, own, owner;
+  SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
+  GetWindowRect(hwnd_, &own);
+  if (!owner_ || !GetWindowRect(owner_, &owner)) owner = area;
+  Place outer = twips(own);
+  Place at = OpeningPlace(spec_.opens, outer.Width, outer.Height, twips(owner), twips(area));
+  SetWindowPos(hwnd_, nullptr, at.Left / kTwipsPerPixel, at.Top / kTwipsPerPixel, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+HWND EditorShell::ControlNamed(const std::string& name) const {
+  if (HWND hwnd = mirror_->Named(name)) return hwnd;
+  auto it = named_.find(name);
+  return it == named_.end() ? nullptr : it->second;
+}
+
+HWND EditorShell::CreateChild(const char* cls, const std::string& text, DWORD style, const Place& at,
+                               const Place& origin, HFONT font) {
+  RECT r = ToPixels(at, origin);
+  HWND hwnd = CreateWindowExA(0, cls, PlainWindowText(text).c_str(), WS_CHILD | style, r.left, r.top,
+                              r.right - r.left, r.bottom - r.top, hwnd_,
+                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(nextOwnId++)), GetModuleHandleA(nullptr),
+                              nullptr);
+  SendMessageA(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font ? font : fonts_.Get(spec_.font)), FALSE);
+  return hwnd;
+}
+
+HWND EditorShell::AddEdit(const TextBox& model, const std::string& name,
+                          std::function<void(const std::string&)> onEdited, EditKeys keys, const Place& origin) {
+  DWORD style = WS_VISIBLE | WS_TABSTOP | WS_BORDER | WS_CLIPSIBLINGS;
+  style |= model.Alignment == Align::Centre ? ES_CENTER : model.Alignment == Align::Right ? ES_RIGHT : ES_LEFT;
+  style |= model.MultiLine ? ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL : ES_AUTOHSCROLL;
+  HWND edit = CreateChild("EDIT", "", style, model.At, origin, FontOf(model.TextFont));
+  AddNamed(edit, name);
+  edits_[edit] = Edit{&model, std::move(onEdited)};
+  Subclassed& s = subclassed_[edit];
+  s.keys = std::move(keys);
+  s.edit = true;
+  SetWindowSubclass(edit, ControlProc, 1, reinterpret_cast<DWORD_PTR>(this));
+  SyncEdit(edit, model.Text);
+  return edit;
+}
+
+void EditorShell::SyncEdit(HWND edit, const std::string& text) {
+  std::string shown = PlainWindowText(text);
+  if (EditText(edit) == shown) return;
+  DWORD start = 0, end = 0;
+  SendMessageA(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  ++syncing_;
+  SetWindowTextA(edit, shown.c_str());
+  --syncing_;
+  WPARAM caret = std::min<size_t>(end, shown.size());
+  SendMessageA(edit, EM_SETSEL, caret, static_cast<LPARAM>(caret));
+}
+
+HWND EditorShell::AddFrame(const lq::Frame& model, const std::string& name, const Place& origin) {
+  // Below the controls inside it (see ShowWithMenu), and it clips them out of its painting.
+  HWND frame = model.Border ? CreateChild("BUTTON", model.Caption, BS_GROUPBOX | WS_CLIPSIBLINGS, model.At, origin, nullptr)
+                            : CreateChild("STATIC", "", WS_CLIPSIBLINGS, model.At, origin, nullptr);
+  if (model.Visible) ShowWindow(frame, SW_SHOWNA);
+  mirror_->AddWindow(frame, name);  // drawn on the window's colour
+  frames_.emplace_back(frame, &model);
+  return frame;
+}
+
+HWND EditorShell::AddTipLabel(const Label& model, const std::string& name, const Place& origin) {
+  DWORD align = model.Alignment == Align::Centre ? SS_CENTER : model.Alignment == Align::Right ? SS_RIGHT : SS_LEFT;
+  // SS_NOTIFY: the label sees the mouse, so that its tool tip can show.
+  HWND label = CreateChild("STATIC", model.Caption, align | SS_NOPREFIX | SS_CENTERIMAGE | SS_NOTIFY | WS_VISIBLE,
+                           model.At, origin, FontOf(model.TextFont));
+  mirror_->AddWindow(label, name);
+  if (!tips_) {
+    tips_ = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
+                            CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_, nullptr,
+                            GetModuleHandleA(nullptr), nullptr);
+    SendMessageA(tips_, TTM_SETMAXTIPWIDTH, 0, 600);
+  }
+  // The tip asks for its text each time it shows, so it always tells what the model holds now.
+  TOOLINFOA tool{};
+  tool.cbSize = sizeof tool;
+  tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+  tool.hwnd = hwnd_;
+  tool.uId = reinterpret_cast<UINT_PTR>(label);
+  tool.lpszText = LPSTR_TEXTCALLBACKA;
+  SendMessageA(tips_, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+  tipLabels_.emplace_back(label, &model);
+  return label;
+}
+
+std::optional<LRESULT> EditorShell::OnToolTipText(LPARAM lParam) {
+  auto* header = reinterpret_cast<NMHDR*>(lParam);
+  if (!tips_ || header->hwndFrom != tips_ || header->code != TTN_GETDISPINFOA) return std::nullopt;
+  tipShown_.clear();
+  for (const auto& [label, model] : tipLabels_) {
+    if (reinterpret_cast<UINT_PTR>(label) == header->idFrom) tipShown_ = PlainWindowText(model->ToolTip);
+  }
+  reinterpret_cast<NMTTDISPINFOA*>(lParam)->lpszText = tipShown_.data();  // empty: no tip
+  return 0;
+}
+
+void EditorShell::SyncControls() {
+  mirror_->Sync();
+  for (const auto& [edit, bound] : edits_) SyncEdit(edit, bound.model->Text);
+  for (const auto& [frame, model] : frames_) {
+    if ((IsWindowVisible(frame) != FALSE) != model->Visible) ShowWindow(frame, model->Visible ? SW_SHOWNA : SW_HIDE);
+  }
+  for (const auto& [label, model] : tipLabels_) {
+    std::string caption = PlainWindowText(model->Caption);
+    if (EditText(label) != caption) SetWindowTextA(label, caption.c_str());
+  }
+}
+
+HFONT EditorShell::FontOf(const std::optional<Font>& font) { return fonts_.Get(font ? *font : spec_.font); }
+
+void EditorShell::Subclass(HWND control, Hook hook) {
+  subclassed_[control].hook = std::move(hook);
+  SetWindowSubclass(control, ControlProc, 1, reinterpret_cast<DWORD_PTR>(this));
+}
+
+void EditorShell::FollowFocus(int serial, HWND to) {
+  if (serial == focusSeen_) return;
+  focusSeen_ = serial;
+  if (!to) return;
+  lastFocus_ = to;
+  if (GetActiveWindow() == hwnd_) SetFocus(to);  // otherwise the activation brings it there
+}
+
+void EditorShell::PostClose() {
+  if (hwnd_) PostMessageA(hwnd_, WM_CLOSE, 0, 0);
+}
+
+bool EditorShell::FilterMessage(MSG& msg) {
+  if (!hwnd_ || !Within(hwnd_, msg.hwnd)) return false;
+  if (HACCEL accelerators = mirror_->Accelerators()) {
+    if (TranslateAcceleratorA(hwnd_, accelerators, &msg)) return true;
+  }
+  // Tab moves between the controls; Space presses the focused button.
+  return IsDialogMessageA(hwnd_, &msg) != FALSE;
+}
+
+LRESULT CALLBACK EditorShell::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);
+    SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+  }
+  auto* self = reinterpret_cast<EditorShell*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+  if (!self || !self->mirror_ || self->hwnd_ != hwnd) return DefWindowProcA(hwnd, message, wParam, lParam);
+  return self->Dispatch(message, wParam, lParam);
+}
+
+LRESULT EditorShell::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (std::optional<LRESULT> own = OnMessage(message, wParam, lParam)) return *own;
+  HWND hwnd = hwnd_;
+  switch (message) {
+    case WM_COMMAND: {
+      auto edit = edits_.find(reinterpret_cast<HWND>(lParam));
+      if (lParam && edit != edits_.end()) {
+        if (HIWORD(wParam) == EN_CHANGE && syncing_ == 0 && edit->second.onEdited) {
+          auto onEdited = edit->second.onEdited;  // the handler may change the controls
+          onEdited(EditText(edit->first));
+        }
+        return 0;
+      }
+      if (mirror_->OnCommand(wParam, lParam)) return 0;
+      break;
+    }
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORLISTBOX: {
+      LRESULT brush = 0;
+      if (mirror_->OnControlColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam), brush)) return brush;
+      break;
+    }
+    case WM_ERASEBKGND: {
+      RECT r;
+      GetClientRect(hwnd, &r);
+      FillRect(reinterpret_cast<HDC>(wParam), &r, mirror_->BackBrush());
+      return 1;
+    }
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      HDC dc = BeginPaint(hwnd, &ps);
+      mirror_->PaintFrames(dc);
+      EndPaint(hwnd, &ps);
+      return 0;
+    }
+    case WM_SETCURSOR:
+      if (WaitPointer::Apply()) return TRUE;
+      break;
+    case WM_NOTIFY:
+      if (std::optional<LRESULT> handled = OnToolTipText(lParam)) return *handled;
+      break;
+    case WM_ACTIVATE:
+      if (LOWORD(wParam) == WA_INACTIVE) {
+        HWND focus = GetFocus();
+        if (Within(hwnd, focus) && focus != hwnd) lastFocus_ = focus;
+        break;
+      }
+      DefWindowProcA(hwnd, message, wParam, lParam);  // focuses the window, which hands it on
+      if (!closed_) OnActivate();
+      return 0;
+    case WM_SETFOCUS:
+      if (lastFocus_ && IsWindow(lastFocus_)) SetFocus(lastFocus_);
+      return 0;
+    case WM_CLOSE:
+      Close();
+      return 0;
+    case WM_NCDESTROY:
+      RemovePropA(hwnd, kWindowProperty);
+      SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
+      hwnd_ = nullptr;
+      if (filter_) loop_.RemoveFilter(filter_);
+      filter_ = 0;
+      loop_.Post(0, [this] { delete this; });
+      break;
+    default:
+      break;
+  }
+  return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+void EditorShell::Close() {
+  if (closed_ || !QueryClose()) return;
+  closed_ = true;
+  wait_.Show(false);
+  ShowWindow(hwnd_, SW_HIDE);
+  if (onClosed_) onClosed_();
+  DestroyWindow(hwnd_);
+}
+
+LRESULT CALLBACK EditorShell::ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                           DWORD_PTR data) {
+  auto* self = reinterpret_cast<EditorShell*>(data);
+  if (message == WM_NCDESTROY) {
+    RemoveWindowSubclass(hwnd, ControlProc, 1);
+    if (self) self->subclassed_.erase(hwnd);
+    return DefSubclassProc(hwnd, message, wParam, lParam);
+  }
+  return self->OnControlMessage(hwnd, message, wParam, lParam);
+}
+
+LRESULT EditorShell::OnControlMessage(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto it = subclassed_.find(control);
+  if (it == subclassed_.end()) return DefSubclassProc(control, message, wParam, lParam);
+  if (it->second.hook) {
+    Hook hook = it->second.hook;  // the handler may rebuild the controls
+    if (std::optional<LRESULT> handled = hook(message, wParam, lParam)) return *handled;
+  }
+  if (!it->second.edit) return DefSubclassProc(control, message, wParam, lParam);
+  const EditKeys& keys = it->second.keys;
+  const bool multiLine = (GetWindowLongA(control, GWL_STYLE) & ES_MULTILINE) != 0;
+  switch (message) {
+    case WM_GETDLGCODE: {
+      LRESULT code = DefSubclassProc(control, message, wParam, lParam);
+      auto* msg = reinterpret_cast<MSG*>(lParam);
+      if (msg && msg->message == WM_KEYDOWN) {
+        // Tab leaves a multi-line box too, and Esc there does not close the window; Enter in
+        // a one-line box that adds stays with the box.
+        if (msg->wParam == VK_TAB || msg->wParam == VK_ESCAPE) code &= ~DLGC_WANTALLKEYS;
+        if (msg->wParam == VK_RETURN && keys.onEnter) code |= DLGC_WANTALLKEYS;
+      }
+      return code;
+    }
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+      if (keys.specialCharacters && wParam >= VK_F1 && wParam <= VK_F24) {
+        std::optional<char> c = SpecialCharacter(static_cast<int>(wParam - VK_F1) + 1,
+                                                 {KeyDown(VK_SHIFT), KeyDown(VK_CONTROL), KeyDown(VK_MENU)});
+        if (c) {
+          const char typed[2] = {*c, '\0'};
+          SendMessageA(control, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(typed));
+          return 0;
+        }
+      }
+      if (message == WM_KEYDOWN && wParam == VK_RETURN && keys.onEnter && !multiLine) return 0;
+      break;
+    case WM_CHAR:
+      if (wParam == '\r' && keys.onEnter && !multiLine) {
+        auto onEnter = keys.onEnter;
+        onEnter();
+        return 0;
+      }
+      break;
+    default:
+      break;
+  }
+  return DefSubclassProc(control, message, wParam, lParam);
+}
+
+}  // namespace lq
