@@ -1,6 +1,11 @@
 // Program: the parts of a run put together in the order the window's load needs them.
 #include "win32/program.h"
 
+#include "win32/macro_editor_window.h"
+#include "win32/prize_editor_window.h"
+#include "win32/puzzle_editor_window.h"
+#include "win32/subs_editor_window.h"
+
 namespace lq {
 
 Program::Program(std::string folder, std::string exe, Dialogs* dialogs)
@@ -12,6 +17,7 @@ Program::Program(std::string folder, std::string exe, Dialogs* dialogs)
   console_ = std::make_unique<Console>(*state_, *link_, loop_, dialogs_, folder_);
   window_ = std::make_unique<MainWindow>(*console_, loop_);
   ownDialogs_.SetOwner(window_->Handle());
+  console_->EditorRequested = [this](const EditorRequest& request) { OpenEditor(request); };
 }
 
 Program::~Program() {
@@ -34,5 +40,18 @@ bool Program::Start() {
 }
 
 int Program::Run() { return loop_.Run(); }
+
+void Program::OpenEditor(const EditorRequest& request) {
+  auto closed = [this, which = request.Which] { console_->OnEditorClosed(which); };
+  HWND owner = window_->Handle();
+  switch (request.Which) {
+    case EditorWindow::Game:
+      OpenPuzzleEditor(owner, *state_, dialogs_, *link_, loop_, request.SolutionView, closed);
+      break;
+    case EditorWindow::Macro: OpenMacroEditor(owner, *state_, dialogs_, loop_, closed); break;
+    case EditorWindow::Subs: OpenSubsEditor(owner, *state_, loop_, closed); break;
+    case EditorWindow::Prizes: OpenPrizeEditor(owner, *state_, dialogs_, *link_, loop_, closed); break;
+  }
+}
 
 }  // namespace lq

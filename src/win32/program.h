@@ -44,6 +44,9 @@ class Program {
   PracticeWindow* Practice() { return practiceWindow_.get(); }
 
  private:
+  // The editor windows the Edit menu asks for; each tells the presenter when it has closed.
+  void OpenEditor(const EditorRequest& request);
+
   std::string folder_;
   Win32EventLoop loop_;
   Win32Dialogs ownDialogs_;

@@ -1,6 +1,7 @@
 // Smoke test of the Win32 front end: the whole program in this process, driven through real
 // window messages (BM_CLICK, WM_COMMAND, WM_CLOSE) and read back with GetWindowText, with the
-// open dialog answered by a script: one puzzle end to end against the practice room.
+// open dialog answered by a script: one puzzle end to end against the practice room, and each
+// editor of the Edit menu.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -10,7 +11,11 @@
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 #include "text/tenths.h"
+#include "win32/macro_editor_window.h"
+#include "win32/prize_editor_window.h"
 #include "win32/program.h"
+#include "win32/puzzle_editor_window.h"
+#include "win32/subs_editor_window.h"
 
 namespace lq {
 namespace {
@@ -175,6 +180,72 @@ TEST(Win32Program, PracticeViewShowsEachLineOnceAndNulsAsBlanks) {
   room.AddLine("Di: after");
   EXPECT_EQ(Text(rig.Practice("chatText")), "Di: after");
   SendMessageA(rig.window.Handle(), WM_CLOSE, 0, 0);
+}
+
+// The editor window of a class, found as the host sees it: a top-level window of the program.
+template <typename Window>
+Window* OpenEditor(const char* className) {
+  return dynamic_cast<Window*>(EditorShell::FromHandle(FindWindowA(className, nullptr)));
+}
+
+TEST(Win32Program, EachEditorOpensFromTheEditMenuAndClosesBackToTheMainWindow) {
+  ProgramRig rig;
+  ASSERT_TRUE(rig.program.Start());
+  rig.dialogs.ExpectOpen(rig.folder.Write("one.lqd", "WORD" + std::string(60, 'X') + "\r\nWORD\r\n 0 1 2 3\r\n"));
+  Click(rig.Control("cmdStart"));
+  HWND main = rig.window.Handle();
+
+  // The puzzle editor: the game's puzzle, a double-click marks a cell, closing asks about it.
+  Menu(rig.window, "mnuEditGame");
+  auto* puzzle = OpenEditor<PuzzleEditorWindow>("frmGrid");
+  ASSERT_TRUE(puzzle);
+  EXPECT_FALSE(IsWindowVisible(main));
+  EXPECT_EQ(Text(puzzle->ControlNamed("lblPuzzleOf")), "1 of 1");
+  EXPECT_EQ(Text(puzzle->ControlNamed("txtGrid1")), "O");
+  SendMessageA(puzzle->ControlNamed("txtGrid9"), WM_LBUTTONDBLCLK, MK_LBUTTON, 0);
+  EXPECT_TRUE(rig.program.State().PuzzlesChanged);
+  rig.dialogs.ExpectMessage(MessageAnswer::No);
+  SendMessageA(puzzle->Handle(), WM_CLOSE, 0, 0);
+  EXPECT_EQ(rig.dialogs.shown.back().Text, "Save changes to game?");
+  EXPECT_TRUE(IsWindowVisible(main));
+  EXPECT_FALSE(FindWindowA("frmGrid", nullptr));
+
+  // The macro editor: a chooser box shows its macro; closing saves the settings.
+  rig.program.State().Macros[2] = {"Two", "Second"};
+  Menu(rig.window, "mnuEditMacro");
+  auto* macro = OpenEditor<MacroEditorWindow>("frmMacro");
+  ASSERT_TRUE(macro);
+  EXPECT_FALSE(IsWindowVisible(main));
+  SendMessageA(macro->ControlNamed("txtButton2"), WM_LBUTTONDOWN, MK_LBUTTON, 0);
+  EXPECT_EQ(Text(macro->ControlNamed("Label1")), "Macro 2");
+  EXPECT_EQ(Text(macro->ControlNamed("txtMacroText")), "Second");
+  SendMessageA(macro->Handle(), WM_CLOSE, 0, 0);  // nothing edited: no question
+  EXPECT_TRUE(IsWindowVisible(main));
+  EXPECT_TRUE(rig.folder.Exists("vurodozuza.ini"));
+
+  // The substitutions: typing reaches %sub0% at once.
+  Menu(rig.window, "mnuEditSubs");
+  auto* subs = OpenEditor<SubsEditorWindow>("frmSubs");
+  ASSERT_TRUE(subs);
+  SetWindowTextA(subs->ControlNamed("txtSub0"), "Zentak");
+  EXPECT_EQ(rig.program.State().Subs[0], "Zentak");
+  SendMessageA(subs->Handle(), WM_CLOSE, 0, 0);
+  EXPECT_TRUE(IsWindowVisible(main));
+
+  // The prize list: Set fills the first place; closing asks to save the change.
+  Menu(rig.window, "mnuEditPrizes");
+  auto* prizes = OpenEditor<PrizeEditorWindow>("frmPrizes");
+  ASSERT_TRUE(prizes);
+  Click(prizes->ControlNamed("cmdSet"));
+  EXPECT_EQ(Text(prizes->ControlNamed("lblPlace1")), "1st -  - ");
+  EXPECT_EQ(rig.program.State().GamePrizeCount, 1);
+  rig.dialogs.ExpectMessage(MessageAnswer::No);
+  SendMessageA(prizes->Handle(), WM_CLOSE, 0, 0);
+  EXPECT_EQ(rig.dialogs.shown.back().Text, "Save changes to Prize file?");
+  EXPECT_TRUE(IsWindowVisible(main));
+
+  SendMessageA(main, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(rig.dialogs.AllAnswered());
 }
 
 }  // namespace
