@@ -66,6 +66,9 @@ if ! wineboot -i >"$WINEPREFIX/wineboot.log" 2>&1; then
   cat "$WINEPREFIX/wineboot.log"
   exit 1
 fi
+# No window manager runs on the virtual display: windows Wine leaves to one wait two seconds for
+# it at each hide, so Wine draws their frames itself.
+wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
 (cd build-win && ctest --output-on-failure -j"$(nproc)")
 # --bench runs the benchmarks fully instead of briefly.
 quick=--quick
