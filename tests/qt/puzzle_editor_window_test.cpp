@@ -1,5 +1,6 @@
 // Window tests of the puzzle editor on the offscreen platform.
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -134,6 +135,31 @@ class PuzzleEditorWindowTest : public QObject {
     Type("sxy");
     QCOMPARE(word->text(), QString("CATSXY"));
     QCOMPARE(CellOf(window, 10)->text(), QString());
+    window->close();
+    QTRY_VERIFY(window.isNull());
+  }
+
+  void reopenedEditorShowsTheWordOfItsPuzzle() {
+    Rig rig;
+    const std::string path = rig.state.GameFile;
+    rig.state.GameFile.clear();
+    rig.state.PuzzleCount = 0;
+    QPointer<lq::PuzzleEditorWindow> window = rig.Open(false);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    rig.dialogs.files.push_back(path);
+    window->findChild<QAction*>("mnuGOpen")->trigger();
+    auto* word = window->findChild<QLineEdit*>("txtWord");
+    QCOMPARE(word->text(), QString("WORDB"));
+    Type("q");
+    QCOMPARE(word->text(), QString("WORDBQ"));
+    window->findChild<QAction*>("mnuGExit")->trigger();
+    QTRY_VERIFY(window.isNull());
+    QCOMPARE(rig.dialogs.messages, 0);
+
+    window = rig.Open(false);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QCOMPARE(window->findChild<QLineEdit*>("txtGrid0")->text(), QString("B"));
+    QCOMPARE(window->findChild<QLineEdit*>("txtWord")->text(), QString("WORDB"));
     window->close();
     QTRY_VERIFY(window.isNull());
   }
