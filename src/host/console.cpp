@@ -120,7 +120,7 @@ Console::LoadOutcome Console::Load(bool anotherCopyRunning, int linkResult) {
   state_.Mode = GameMode::NoGame;
   cmdStart.Caption = "Load";
   cmdStart.Enabled = true;
-  Text3.Text = "Load Game";
+  ShowHeading("Load Game");
   Text1.Text = "";
   SetEnabled({&cmdScores, &cmdFinish, &cmdLQ, &cmdWord, &cmdCountDown, &cmdGet}, false);
   state_.PuzzlesChanged = false;
@@ -190,15 +190,33 @@ void Console::SaveSettingsNow() {
 }
 
 void Console::Refresh() {
-  if (Text3.Text != notice_) noticeWhole_.clear();
+  if (!NoticeShown()) {
+    notice_.clear();
+    noticeWhole_.clear();
+  }
   // Text3's tool tip: a notice's whole text; else the line itself, for a heading too long for it.
   Text3.ToolTip = noticeWhole_.empty() ? Text3.Text : noticeWhole_;
   if (Changed) Changed();
 }
 
 void Console::TellHost(const std::string& brief, const std::string& whole) {
+  if (!NoticeShown()) heading_ = Text3.Text;
   Text3.Text = notice_ = brief;
   noticeWhole_ = whole;
+  noticeCommand_ = command_;
+  Refresh();
+}
+
+void Console::ShowHeading(const std::string& heading) {
+  heading_ = heading;
+  if (NoticeShown() && noticeCommand_ == command_) return;
+  Text3.Text = heading;
+}
+
+void Console::BeginCommand() {
+  ++command_;
+  if (!NoticeShown()) return;
+  Text3.Text = heading_;
   Refresh();
 }
 

@@ -74,16 +74,28 @@ class Console : public LQMainControls {
 
   // --- Handlers: clicks, menu items, timer ticks.
   void OnStartClick();
-  void OnScoresClick() { AnnounceScores(); }
+  void OnScoresClick() {
+    BeginCommand();
+    AnnounceScores();
+  }
   void OnFinishClick();
   void OnSearchClick();
   void OnWordClick();
   void OnCountDownClick();
-  void OnGetClick() { CollectAnswers(); }
-  void OnDeleteClick() { RemovePlayer(); }
+  void OnGetClick() {
+    BeginCommand();
+    CollectAnswers();
+  }
+  void OnDeleteClick() {
+    BeginCommand();
+    RemovePlayer();
+  }
   void OnAddTenthClick();
   void OnPlayerListClick(int line) { SelectPlayer(line); }
-  void OnMacroClick(int n) { SendMacro(n); }
+  void OnMacroClick(int n) {
+    BeginCommand();
+    SendMacro(n);
+  }
   void OnMacroMouseMove(int n);
   void OnLoadMenu();
   void OnRecoverMenu();
@@ -168,6 +180,13 @@ class Console : public LQMainControls {
   // Shows a notice in the status line Text3: the brief there, the whole text (when longer) in
   // its tooltip, which goes when the line shows something else.
   void TellHost(const std::string& brief, const std::string& whole = "");
+  // Shows where the game stands in the status line Text3. A notice told in the same command
+  // keeps the line, so the host can read it; the heading comes back with the next command.
+  void ShowHeading(const std::string& heading);
+  // The host's command begins (a button, File > Load or Recover): a notice still in the status
+  // line gives way to the heading it covers.
+  void BeginCommand();
+  bool NoticeShown() const { return !notice_.empty() && Text3.Text == notice_; }
   void TellLogNotWritten(const FileError& error);
   void MoveFocusToSink() { focus_.Ask(Focusable::Command2); }
   void NotInThisVersion(const std::string& command);
@@ -201,6 +220,9 @@ class Console : public LQMainControls {
   bool tableFullTold_ = false;
   std::string notice_;       // the brief of the last notice
   std::string noticeWhole_;  // its whole text, Text3's tooltip while the line shows the notice
+  std::string heading_;      // what the status line shows when no notice covers it
+  int command_ = 0;          // counts the host's commands
+  int noticeCommand_ = 0;    // the command the notice was told in
   bool puzzlesPlayed_ = false;  // the last puzzle has closed: nothing is left to search
 };
 

@@ -10,6 +10,7 @@ namespace lq {
 
 void Console::OnFinishClick() {
   MoveFocusToSink();
+  BeginCommand();
   BeginBusy();
   SetEnabled({&cmdStart, &cmdScores, &cmdFinish, &cmdLQ, &cmdWord, &cmdGet}, false);
   int delay = state_.HostOptions.Delay;
@@ -58,6 +59,7 @@ void Console::OnFinishClick() {
 
 void Console::OnAddTenthClick() {
   MoveFocusToSink();
+  BeginCommand();
   int k = lstPlayer.Selected;
   cmdSAdd.Enabled = false;
   if (k >= 0) {
@@ -85,6 +87,7 @@ std::string SkippedMessage(const std::string& skipped) {
 
 void Console::OnRecoverMenu() {
   MoveFocusToSink();
+  BeginCommand();
   if (!mnuRecover.Enabled) return;
   const Button startBefore = cmdStart;
   const std::string macroBefore = lblMacro.Caption;

@@ -26,18 +26,19 @@ void Console::ShowStage(Stage stage) {
   const std::string word = cur >= 1 && cur <= kMaxPuzzles ? state_.Puzzles[cur].Word : "";
   switch (stage) {
     case Stage::Puzzle:
-      Text3.Text = "Lexi Quarry " + std::to_string(cur) + " of " + std::to_string(state_.PlayablePuzzles());
+      ShowHeading("Lexi Quarry " + std::to_string(cur) + " of " + std::to_string(state_.PlayablePuzzles()));
       Text1.Text = word;
       break;
     case Stage::TieBreaker:
-      Text3.Text = "Tie Breaker";
+      ShowHeading("Tie Breaker");
       Text1.Text = word;
       break;
     case Stage::NoMore:
-      Text3.Text = Text1.Text = "(no more)";
+      ShowHeading("(no more)");
+      Text1.Text = "(no more)";
       break;
     case Stage::Finished:
-      Text3.Text = "Finished";
+      ShowHeading("Finished");
       Text1.Text = "(no more)";
       break;
   }
@@ -69,6 +70,7 @@ void Console::RefreshPlayers() {
 
 void Console::OnStartClick() {
   MoveFocusToSink();
+  BeginCommand();
   BeginBusy();
   switch (state_.Mode) {
     case GameMode::NoGame:
@@ -90,6 +92,7 @@ void Console::OnStartClick() {
 
 void Console::OnLoadMenu() {
   MoveFocusToSink();
+  BeginCommand();
   if (!mnuLoad.Enabled) return;
   LoadGameFile();
 }
@@ -121,12 +124,12 @@ void Console::LoadGameFile() {
     if (count > 0) {
       cmdStart.Caption = "Start";
       state_.Mode = GameMode::Loaded;
-      Text3.Text = "Press Start to Begin";
+      ShowHeading("Press Start to Begin");
     } else if (state_.Mode == GameMode::Loaded) {
       // A file without a puzzle leaves nothing to start.
       state_.Mode = GameMode::NoGame;
       cmdStart.Caption = "Load";
-      Text3.Text = "Load Game";
+      ShowHeading("Load Game");
     }
   }
   cmdStart.Enabled = true;
@@ -184,6 +187,7 @@ void Console::DetectHostName() {
 
 void Console::OnSearchClick() {
   MoveFocusToSink();
+  BeginCommand();
   if (state_.Mode == GameMode::Raffle) {
     DrawOnce();
     return;
@@ -215,6 +219,7 @@ void Console::OnSearchClick() {
 
 void Console::OnWordClick() {
   MoveFocusToSink();
+  BeginCommand();
   if (state_.Mode != GameMode::Playing) return;
   int n = state_.CurrentPuzzle;
   if (n < 1 || n > kMaxPuzzles) return;
@@ -276,6 +281,7 @@ void Console::Timer2Tick() {
 
 void Console::OnCountDownClick() {
   MoveFocusToSink();
+  BeginCommand();
   BeginBusy();
   SetEnabled({&cmdGet, &cmdLQ, &cmdWord, &cmdScores, &cmdFinish, &cmdCountDown}, false);
   if (state_.Mode == GameMode::Playing) {

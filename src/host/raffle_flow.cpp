@@ -6,7 +6,7 @@
 namespace lq {
 
 void Console::OfferNextDraw() {
-  Text3.Text = "Raffle Draw " + std::to_string(state_.DrawnCount + 1);
+  ShowHeading("Raffle Draw " + std::to_string(state_.DrawnCount + 1));
   cmdLQ.Enabled = true;
 }
 
@@ -37,7 +37,7 @@ void Console::EnterRaffle() {
   if (state_.DrawnCount < state_.PlayerCount) {
     OfferNextDraw();
   } else if (!ResetRaffleIfHostAgrees()) {
-    Text3.Text = "All Players Drawn";
+    ShowHeading("All Players Drawn");
   }
   Text1.Text = " ";
   Refresh();
@@ -90,13 +90,13 @@ void Console::DrawOnce() {
       OfferNextDraw();
       cmdCountDown.Enabled = true;
     } else if (!ResetRaffleIfHostAgrees()) {
-      Text3.Text = "All Players Drawn";
+      ShowHeading("All Players Drawn");
       cmdCountDown.Enabled = true;
     }
   } else if (!ResetRaffleIfHostAgrees()) {
     Refresh();
     link_.SendLine(SendKind::SayInRoom, "", "---  All players have been drawn  ---");
-    Text3.Text = "All Players Drawn";
+    ShowHeading("All Players Drawn");
   }
   cmdScores.Enabled = true;
   EndBusy();

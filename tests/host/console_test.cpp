@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "host/banner.h"
@@ -657,6 +658,77 @@ TEST_F(ConsoleFixture, NoticesShowAFewWordsInTheStatusLineAndTheWholeTextInItsTi
   console.OnCountDownClick();  // the next heading: the notice and its tip are gone
   EXPECT_EQ(console.Text3.Text, "Lexi Quarry 3 of 3");
   EXPECT_EQ(console.Text3.ToolTip, "Lexi Quarry 3 of 3");  // the line itself
+}
+
+// A notice told while a puzzle closes is not wiped by the staging of the next puzzle: the status
+// line keeps it (its whole text in the tip) until the host's next command brings the heading back.
+TEST_F(ConsoleFixture, NoticesOfACloseStayUntilTheHostsNextCommand) {
+  OpenConsole();
+  LoadGame(5);
+  StartGame();
+  room.PrivateToHost("Ann", "*");
+  console.OnGetClick();
+  const std::string logPath = state.LogPath;
+  struct Case {
+    const char* name;
+    std::function<void()> fault, mend;
+    std::string brief, whole;
+  };
+  const Case cases[] = {
+      {"the fetch gives up", [&] { room.SetNeverDeliver(true); }, [&] { room.SetNeverDeliver(false); },
+       "No chat text", ChatLink::kGaveUpFetching},
+      {"a closing line is dropped",
+       [&] { room.ScriptStatuses(std::vector<std::string>(ChatLink::kMaxAttempts, "6")); }, [] {},
+       "Line dropped", ChatLink::kGaveUpSending},
+      {"the log cannot be written", [&] { state.LogPath = folder.File("gone/vurodozuza.log"); },
+       [&] { state.LogPath = logPath; }, "Game log not written", "Game log not written: Path not found"},
+      {"the player table is full",
+       [&] {
+         for (int i = state.PlayerCount + 1; i <= kMaxPlayers; ++i) state.Players[i].Name = "P" + std::to_string(i);
+         state.PlayerCount = kMaxPlayers;
+         room.PrivateToHost("Zed", "*");
+       },
+       [] {}, "Player table full", "Player table full: 127 players"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    console.OnSearchClick();  // the host's next command: the heading is back
+    const std::string heading = "Lexi Quarry " + std::to_string(state.CurrentPuzzle) + " of 5";
+    EXPECT_EQ(console.Text3.Text, heading);
+    EXPECT_EQ(console.Text3.ToolTip, heading);
+    console.OnWordClick();
+    c.fault();
+    console.OnCountDownClick();
+    c.mend();
+    EXPECT_EQ(console.Text3.Text, c.brief);
+    EXPECT_EQ(console.Text3.ToolTip, c.whole);
+    EXPECT_EQ(console.Text1.Text, "WORD" + std::to_string(state.CurrentPuzzle));  // staged as usual
+    EXPECT_TRUE(console.cmdLQ.Enabled);
+  }
+  console.OnGetClick();
+  EXPECT_EQ(console.Text3.Text, "Lexi Quarry 5 of 5");
+}
+
+// The same for the notices of the start and of a raffle draw.
+TEST_F(ConsoleFixture, NoticesOfStartAndDrawOutliveTheirHeadings) {
+  OpenConsole();
+  LoadGame(3);
+  room.SetNeverDeliver(true);  // the banner's echo never comes
+  StartGame();
+  room.SetNeverDeliver(false);
+  EXPECT_EQ(console.Text3.Text, "No chat text");
+  EXPECT_EQ(console.Text1.Text, "WORD1");
+  for (const char* name : {"Ann", "Bob"}) room.PrivateToHost(name, "*");
+  console.OnGetClick();
+  EXPECT_EQ(console.Text3.Text, "Lexi Quarry 1 of 3");
+
+  console.OnStartClick();
+  EXPECT_EQ(console.Text3.Text, "Raffle Draw 1");
+  state.LogPath = folder.File("gone/vurodozuza.log");
+  console.OnSearchClick();
+  EXPECT_EQ(console.Text3.Text, "Game log not written");
+  console.OnCountDownClick();  // Repeat
+  EXPECT_EQ(console.Text3.Text, "Raffle Draw 2");
 }
 
 }  // namespace
