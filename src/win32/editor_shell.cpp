@@ -58,8 +58,6 @@ EditorShell::~EditorShell() {
     // Gone from here on: the controls' hooks and the window's handlers call into the presenter.
     hwnd_ = nullptr;
     for (auto& [control, s] : subclassed_) s = Subclassed{};
-    edits_.clear();
-    if (tips_) DestroyWindow(tips_);
     RemovePropA(hwnd, kWindowProperty);
     SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
     DestroyWindow(hwnd);
@@ -101,9 +99,7 @@ void EditorShell::ShowWithMenu(HMENU bar) {
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
   // Frames lie below the controls inside them, and a focus sink below the frames.
-  for (auto it = frames_.rbegin(); it != frames_.rend(); ++it) {
-    SetWindowPos(it->first, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  }
+  mirror_->LayFramesUnder();
   for (HWND control : behind_) SetWindowPos(control, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   PlaceWindow();
   Sync();
@@ -130,12 +126,6 @@ void EditorShell::PlaceWindow() {
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-HWND EditorShell::ControlNamed(const std::string& name) const {
-  if (HWND hwnd = mirror_->Named(name)) return hwnd;
-  auto it = named_.find(name);
-  return it == named_.end() ? nullptr : it->second;
-}
-
 HWND EditorShell::CreateChild(const char* cls, const std::string& text, DWORD style, const Place& at,
                                const Place& origin, HFONT font) {
   RECT r = ToPixels(at, origin);
@@ -149,87 +139,12 @@ HWND EditorShell::CreateChild(const char* cls, const std::string& text, DWORD st
 
 HWND EditorShell::AddEdit(const TextBox& model, const std::string& name,
                           std::function<void(const std::string&)> onEdited, EditKeys keys, const Place& origin) {
-  DWORD style = WS_VISIBLE | WS_TABSTOP | WS_BORDER | WS_CLIPSIBLINGS;
-  style |= model.Alignment == Align::Centre ? ES_CENTER : model.Alignment == Align::Right ? ES_RIGHT : ES_LEFT;
-  style |= model.MultiLine ? ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL : ES_AUTOHSCROLL;
-  HWND edit = CreateChild("EDIT", "", style, model.At, origin, FontOf(model.TextFont));
-  AddNamed(edit, name);
-  edits_[edit] = Edit{&model, std::move(onEdited)};
+  HWND edit = mirror_->AddEditBox(model, name, std::move(onEdited), origin, FontOf(model.TextFont));
   Subclassed& s = subclassed_[edit];
   s.keys = std::move(keys);
   s.edit = true;
   SetWindowSubclass(edit, ControlProc, 1, reinterpret_cast<DWORD_PTR>(this));
-  SyncEdit(edit, model.Text);
   return edit;
-}
-
-void EditorShell::SyncEdit(HWND edit, const std::string& text) {
-  std::string shown = PlainWindowText(text);
-  if (EditText(edit) == shown) return;
-  DWORD start = 0, end = 0;
-  SendMessageA(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-  ++syncing_;
-  SetWindowTextA(edit, shown.c_str());
-  --syncing_;
-  WPARAM caret = std::min<size_t>(end, shown.size());
-  SendMessageA(edit, EM_SETSEL, caret, static_cast<LPARAM>(caret));
-}
-
-HWND EditorShell::AddFrame(const lq::Frame& model, const std::string& name, const Place& origin) {
-  // Below the controls inside it (see ShowWithMenu), and it clips them out of its painting.
-  HWND frame = model.Border ? CreateChild("BUTTON", model.Caption, BS_GROUPBOX | WS_CLIPSIBLINGS, model.At, origin, nullptr)
-                            : CreateChild("STATIC", "", WS_CLIPSIBLINGS, model.At, origin, nullptr);
-  if (model.Visible) ShowWindow(frame, SW_SHOWNA);
-  mirror_->AddWindow(frame, name);  // drawn on the window's colour
-  frames_.emplace_back(frame, &model);
-  return frame;
-}
-
-HWND EditorShell::AddTipLabel(const Label& model, const std::string& name, const Place& origin) {
-  DWORD align = model.Alignment == Align::Centre ? SS_CENTER : model.Alignment == Align::Right ? SS_RIGHT : SS_LEFT;
-  // SS_NOTIFY: the label sees the mouse, so that its tool tip can show.
-  HWND label = CreateChild("STATIC", model.Caption, align | SS_NOPREFIX | SS_CENTERIMAGE | SS_NOTIFY | WS_VISIBLE,
-                           model.At, origin, FontOf(model.TextFont));
-  mirror_->AddWindow(label, name);
-  if (!tips_) {
-    tips_ = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
-                            CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_, nullptr,
-                            GetModuleHandleA(nullptr), nullptr);
-    SendMessageA(tips_, TTM_SETMAXTIPWIDTH, 0, 600);
-  }
-  // The tip asks for its text each time it shows, so it always tells what the model holds now.
-  TOOLINFOA tool{};
-  tool.cbSize = sizeof tool;
-  tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-  tool.hwnd = hwnd_;
-  tool.uId = reinterpret_cast<UINT_PTR>(label);
-  tool.lpszText = LPSTR_TEXTCALLBACKA;
-  SendMessageA(tips_, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
-  tipLabels_.emplace_back(label, &model);
-  return label;
-}
-
-std::optional<LRESULT> EditorShell::OnToolTipText(LPARAM lParam) {
-  auto* header = reinterpret_cast<NMHDR*>(lParam);
-  if (!tips_ || header->hwndFrom != tips_ || header->code != TTN_GETDISPINFOA) return std::nullopt;
-  tipShown_.clear();
-  for (const auto& [label, model] : tipLabels_) {
-    if (reinterpret_cast<UINT_PTR>(label) == header->idFrom) tipShown_ = PlainWindowText(model->ToolTip);
-  }
-  reinterpret_cast<NMTTDISPINFOA*>(lParam)->lpszText = tipShown_.data();  // empty: no tip
-  return 0;
-}
-
-void EditorShell::SyncControls() {
-  mirror_->Sync();
-  for (const auto& [edit, bound] : edits_) SyncEdit(edit, bound.model->Text);
-  for (const auto& [frame, model] : frames_) {
-    if ((IsWindowVisible(frame) != FALSE) != model->Visible) ShowWindow(frame, model->Visible ? SW_SHOWNA : SW_HIDE);
-  }
-  for (const auto& [label, model] : tipLabels_) {
-    std::string caption = PlainWindowText(model->Caption);
-    if (EditText(label) != caption) SetWindowTextA(label, caption.c_str());
-  }
 }
 
 HFONT EditorShell::FontOf(const std::optional<Font>& font) { return fonts_.Get(font ? *font : spec_.font); }
@@ -275,14 +190,6 @@ LRESULT EditorShell::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
   HWND hwnd = hwnd_;
   switch (message) {
     case WM_COMMAND: {
-      auto edit = edits_.find(reinterpret_cast<HWND>(lParam));
-      if (lParam && edit != edits_.end()) {
-        if (HIWORD(wParam) == EN_CHANGE && syncing_ == 0 && edit->second.onEdited) {
-          auto onEdited = edit->second.onEdited;  // the handler may change the controls
-          onEdited(EditText(edit->first));
-        }
-        return 0;
-      }
       if (mirror_->OnCommand(wParam, lParam)) return 0;
       break;
     }
@@ -309,9 +216,6 @@ LRESULT EditorShell::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_SETCURSOR:
       if (WaitPointer::Apply()) return TRUE;
-      break;
-    case WM_NOTIFY:
-      if (std::optional<LRESULT> handled = OnToolTipText(lParam)) return *handled;
       break;
     case WM_ACTIVATE:
       if (LOWORD(wParam) == WA_INACTIVE) {

@@ -31,7 +31,7 @@ class EditorShell {
 
   HWND Handle() const { return hwnd_; }
   // A control by its presenter's name ("btnFill", "txtGrid12", "txtSub3").
-  HWND ControlNamed(const std::string& name) const;
+  HWND ControlNamed(const std::string& name) const { return mirror_->Named(name); }
   // The command id of a menu item by its name ("mnuGNew"), as WM_COMMAND carries it.
   UINT MenuCommand(const std::string& name) const { return mirror_->MenuCommand(name); }
   // The editor window a handle belongs to, or null.
@@ -72,27 +72,13 @@ class EditorShell {
   // The window's own messages before the shared handling; a value when handled.
   virtual std::optional<LRESULT> OnMessage(UINT, WPARAM, LPARAM) { return std::nullopt; }
 
-  // What the mirror does not make (yet): boxes the host types in, frames as windows, labels
-  // with tool tips. Each is bound to its model and copied by SyncControls.
-
-  // An edit box bound to its model (text, place inside origin, alignment, multi-line, font); each
-  // change the host makes reaches onEdited with the box's whole text, and the caret stays where
-  // the host types.
+  // A text box the host types in, through the mirror, with the keys of EditKeys.
   HWND AddEdit(const TextBox& model, const std::string& name, std::function<void(const std::string&)> onEdited,
                EditKeys keys = {}, const Place& origin = {});
-  // A frame: a group box with its caption when it has a border, else a plain area; shown while
-  // its model is visible. The controls inside it are the caller's.
-  HWND AddFrame(const lq::Frame& model, const std::string& name, const Place& origin = {});
-  // A label whose tool tip follows its model's.
-  HWND AddTipLabel(const Label& model, const std::string& name, const Place& origin = {});
   // Keeps a control below every frame, out of sight (a focus sink).
   void KeepBehind(HWND control) { behind_.push_back(control); }
-  // Copies the mirror's models and these into their controls.
-  void SyncControls();
   // The font of a control; none: the window's.
   HFONT FontOf(const std::optional<Font>& font);
-  // A control of the caller's own, found by name.
-  void AddNamed(HWND control, const std::string& name) { named_[name] = control; }
   // Sends the control's messages through hook first.
   void Subclass(HWND control, Hook hook);
   // A child window at a place inside origin.
@@ -116,7 +102,6 @@ class EditorShell {
   bool FilterMessage(MSG& msg);
   void Close();
   void PlaceWindow();
-  std::optional<LRESULT> OnToolTipText(LPARAM lParam);
 
   Win32EventLoop& loop_;
   HWND owner_;
@@ -125,31 +110,17 @@ class EditorShell {
   WindowSpec spec_;
   FontCache fonts_;
   std::unique_ptr<ControlMirror> mirror_;
-  std::map<std::string, HWND> named_;
   struct Subclassed {
     Hook hook;
     EditKeys keys;
     bool edit = false;
   };
-  struct Edit {
-    const TextBox* model;
-    std::function<void(const std::string&)> onEdited;
-  };
-  // Shows the model's text when the box shows something else, keeping the caret.
-  void SyncEdit(HWND edit, const std::string& text);
-
   std::map<HWND, Subclassed> subclassed_;
-  std::map<HWND, Edit> edits_;
-  std::vector<std::pair<HWND, const lq::Frame*>> frames_;
-  std::vector<std::pair<HWND, const Label*>> tipLabels_;
   std::vector<HWND> behind_;
-  HWND tips_ = nullptr;
-  std::string tipShown_;  // the text a label's tool tip is showing
   WaitPointer wait_;
   HWND lastFocus_ = nullptr;
   int focusSeen_ = 0;
   int filter_ = 0;
-  int syncing_ = 0;
   bool closed_ = false;
 };
 

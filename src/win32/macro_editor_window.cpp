@@ -29,7 +29,7 @@ void MacroEditorWindow::CreateControls() {
   AddEdit(e.txtMacroText, "txtMacroText", [this](const std::string& text) { editor_->OnTextEdited(text); }, {true});
   m.AddLabel(e.Label2, "Label2", SS_CENTER);
   name_ = AddEdit(e.txtMacroName, "txtMacroName", [this](const std::string& text) { editor_->OnNameEdited(text); });
-  AddFrame(e.ButtonFrame, "ButtonFrame");
+  m.AddFrame(e.ButtonFrame, "ButtonFrame");
   for (int i = 1; i <= kMacroCount; ++i) {
     const TextBox& box = e.txtButton[static_cast<size_t>(i)];
     HWND hwnd = m.AddTextBox(box, "txtButton" + std::to_string(i), ES_CENTER, e.ButtonFrame.At);
@@ -76,7 +76,7 @@ std::optional<LRESULT> MacroEditorWindow::OnChooserMessage(int i, UINT message) 
 
 void MacroEditorWindow::Sync() {
   if (!Handle()) return;
-  SyncControls();
+  Mirror().Sync();
   ShowWait(editor_->WaitPointer);
   FollowFocus(editor_->Focus().Serial, name_);  // the only control it moves to
 }

@@ -26,9 +26,11 @@ PrizeEditorWindow::~PrizeEditorWindow() {
 void PrizeEditorWindow::CreateControls() {
   PrizeEditor& e = *editor_;
   ControlMirror& m = Mirror();
-  AddFrame(e.fraPrizes, "fraPrizes");
+  m.AddFrame(e.fraPrizes, "fraPrizes");
   for (int i = 1; i <= kMaxGamePrizes; ++i) {
-    AddTipLabel(e.lblPlace[static_cast<size_t>(i)], "lblPlace" + std::to_string(i), e.fraPrizes.At);
+    const Label& place = e.lblPlace[static_cast<size_t>(i)];
+    HWND label = m.AddLabel(place, "lblPlace" + std::to_string(i), SS_LEFT, e.fraPrizes.At);
+    SendMessageA(label, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(place.TextFont)), FALSE);
   }
   m.AddButton(e.cmdSet, "cmdSet", [this] { editor_->OnSetClick(); }, e.fraPrizes.At);
   m.AddButton(e.cmdPrizeRemove, "cmdPrizeRemove", [this] { editor_->OnPrizeRemoveClick(); }, e.fraPrizes.At);
@@ -63,7 +65,7 @@ HMENU PrizeEditorWindow::CreateMenus() {
 
 void PrizeEditorWindow::Sync() {
   if (!Handle()) return;
-  SyncControls();
+  Mirror().Sync();
   ShowWait(editor_->WaitPointer);
   FollowFocus(editor_->Focus().Serial, prize_);  // the only control it moves to
 }

@@ -32,7 +32,7 @@ PuzzleEditorWindow::~PuzzleEditorWindow() {
 void PuzzleEditorWindow::CreateControls() {
   PuzzleEditor& e = *editor_;
   ControlMirror& m = Mirror();
-  AddFrame(e.Frame1, "Frame1");
+  m.AddFrame(e.Frame1, "Frame1");
   HFONT cellFont = Fonts().Get(e.CellFont);
   for (int n = 0; n < kGridCells; ++n) {
     cells_[n].At = PuzzleEditor::CellAt(n);
@@ -55,7 +55,7 @@ void PuzzleEditorWindow::CreateControls() {
   m.AddButton(e.btnAdd, "btnAdd", [this] { editor_->OnAddClick(); });
   word_ = AddEdit(e.txtWord, "txtWord", [this](const std::string& text) { editor_->OnWordChanged(text); });
 
-  AddFrame(e.Frame2, "Frame2");
+  m.AddFrame(e.Frame2, "Frame2");
   HFONT arrowFont = Fonts().Get(e.ArrowFont);
   for (int i = 0; i < 8; ++i) {
     DWORD style = BS_RADIOBUTTON | WS_TABSTOP | WS_CLIPSIBLINGS | (i == 0 ? WS_GROUP : 0);
@@ -122,7 +122,7 @@ void PuzzleEditorWindow::Sync() {
     cells_[n].Text = e.txtGrid[n].Text;
     cells_[n].BackColour = e.txtGrid[n].BackColour();
   }
-  SyncControls();
+  Mirror().Sync();
   // The direction buttons are inside the direction box: shown with it.
   for (int i = 0; i < 8; ++i) {
     if ((IsWindowVisible(options_[i]) != FALSE) != e.Frame2.Visible) {

@@ -27,7 +27,7 @@ SubsEditorWindow::~SubsEditorWindow() { editor_->Changed = nullptr; }
 
 void SubsEditorWindow::Sync() {
   if (!Handle()) return;
-  SyncControls();
+  Mirror().Sync();
 }
 
 SubsEditorWindow* OpenSubsEditor(HWND owner, GameState& state, Win32EventLoop& loop, std::function<void()> onClosed) {

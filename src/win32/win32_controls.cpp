@@ -3,6 +3,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cctype>
 
 #include "win32/win32_dialogs.h"
@@ -136,11 +137,33 @@ HWND ControlMirror::AddTextBox(const TextBox& model, const std::string& name, DW
   return hwnd;
 }
 
+HWND ControlMirror::AddEditBox(const TextBox& model, const std::string& name,
+                              std::function<void(const std::string&)> onEdited, const Place& origin, HFONT font) {
+  int id = nextId_++;
+  DWORD style = WS_BORDER | WS_TABSTOP | WS_VISIBLE;
+  style |= model.Alignment == Align::Centre ? ES_CENTER : model.Alignment == Align::Right ? ES_RIGHT : ES_LEFT;
+  style |= model.MultiLine ? ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL : ES_AUTOHSCROLL;
+  HWND hwnd = Create("EDIT", style, model.At, origin, id, font);
+  Control c{hwnd, name};
+  c.textBox = &model;
+  c.editable = true;
+  c.origin = origin;
+  if (onEdited) {
+    c.onCommand = [this, hwnd, onEdited = std::move(onEdited)](int notification) {
+      if (notification == EN_CHANGE && syncing_ == 0) onEdited(WindowText(hwnd));
+    };
+  }
+  auto& stored = controls_[id] = std::move(c);
+  SyncControl(stored);
+  return hwnd;
+}
+
 HWND ControlMirror::AddLabel(const Label& model, const std::string& name, DWORD align, const Place& origin,
                               const Place* at) {
   int id = nextId_++;
-  HWND hwnd = Create("STATIC", SS_NOPREFIX | SS_CENTERIMAGE | align | WS_VISIBLE, at ? *at : model.At, origin, id,
-                     nullptr);
+  // SS_NOTIFY: the label sees the mouse, so that its tool tip can show.
+  HWND hwnd = Create("STATIC", SS_NOPREFIX | SS_CENTERIMAGE | SS_NOTIFY | align | WS_VISIBLE, at ? *at : model.At,
+                     origin, id, nullptr);
   Control c{hwnd, name};
   c.label = &model;
   c.origin = origin;
@@ -174,6 +197,25 @@ void ControlMirror::AddFrame(const Place& place, const Place& origin) { frames_.
 void ControlMirror::PaintFrames(HDC dc) const {
   HBRUSH line = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
   for (const RECT& r : frames_) FrameRect(dc, &r, line);
+}
+
+HWND ControlMirror::AddFrame(const Frame& model, const std::string& name, const Place& origin) {
+  int id = nextId_++;
+  HWND hwnd = model.Border ? Create("BUTTON", BS_GROUPBOX, model.At, origin, id, nullptr)
+                           : Create("STATIC", 0, model.At, origin, id, nullptr);
+  Control c{hwnd, name};
+  c.frame = &model;
+  c.origin = origin;
+  c.visible = false;
+  auto& stored = controls_[id] = std::move(c);
+  SyncControl(stored);
+  return hwnd;
+}
+
+void ControlMirror::LayFramesUnder() {
+  for (const auto& [id, c] : controls_) {
+    if (c.frame) SetWindowPos(c.hwnd, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  }
 }
 
 UINT ControlMirror::MenuCommand(const std::string& name) const {
@@ -239,10 +281,16 @@ void ControlMirror::SyncControl(Control& c) {
     shown = PlainWindowText(c.textBox->Text);
     text = &shown;
     enabled = c.textBox->Enabled;
-    tip = c.textBox->ToolTip.empty() ? &c.textBox->Text : &c.textBox->ToolTip;  // long notices
+    tip = &c.textBox->ToolTip;
   } else if (c.label) {
     shown = PlainWindowText(c.label->Caption);
     text = &shown;
+    tip = &c.label->ToolTip;
+  } else if (c.frame) {
+    shown = c.frame->Border ? PlainWindowText(c.frame->Caption) : std::string();
+    text = &shown;
+    visible = c.frame->Visible;
+    at = &c.frame->At;
   } else if (c.list) {
     if (c.lines != c.list->Lines) {
       c.lines = c.list->Lines;
@@ -263,7 +311,18 @@ void ControlMirror::SyncControl(Control& c) {
   } else {
     return;
   }
-  if (*text != c.text || WindowText(c.hwnd) != *text) {
+  if (c.editable) {
+    // Only what differs from what the host has typed, and the caret stays where it was.
+    if (WindowText(c.hwnd) != *text) {
+      DWORD start = 0, end = 0;
+      SendMessageA(c.hwnd, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+      ++syncing_;
+      SetWindowTextA(c.hwnd, text->c_str());
+      --syncing_;
+      WPARAM caret = std::min<size_t>(end, text->size());
+      SendMessageA(c.hwnd, EM_SETSEL, caret, static_cast<LPARAM>(caret));
+    }
+  } else if (*text != c.text || WindowText(c.hwnd) != *text) {
     c.text = *text;
     SetWindowTextA(c.hwnd, text->c_str());
   }

@@ -63,8 +63,13 @@ class ControlMirror {
   // A read-only text box bound to its model, centred by default.
   HWND AddTextBox(const TextBox& model, const std::string& name, DWORD align = ES_CENTER,
                   const Place& origin = {});
-  // A label bound to its model; text is plain (an "&" is shown as it is). at, when given,
-  // places it instead of the model's place.
+  // A text box the host types in, bound to its model (text, place, alignment, one line or several
+  // with a vertical scroll bar): each change the host makes reaches onEdited with the box's whole
+  // text (CR LF between lines), and the caret stays where the host types.
+  HWND AddEditBox(const TextBox& model, const std::string& name, std::function<void(const std::string&)> onEdited,
+                  const Place& origin = {}, HFONT font = nullptr);
+  // A label bound to its model, with its tool tip; text is plain (an "&" is shown as it is).
+  // at, when given, places it instead of the model's place.
   HWND AddLabel(const Label& model, const std::string& name, DWORD align = SS_LEFT, const Place& origin = {},
                 const Place* at = nullptr);
   // A list box bound to its model; a click on a line calls onClick with its 0-based index.
@@ -74,6 +79,11 @@ class ControlMirror {
   void AddFrame(const Place& place, const Place& origin = {});
   // Draws the frames; the parent calls it from WM_PAINT.
   void PaintFrames(HDC dc) const;
+  // A frame bound to its model: a group box with its caption when it has a border, else a plain
+  // area; shown while its model is visible. What is inside it is placed with its place as origin.
+  HWND AddFrame(const Frame& model, const std::string& name, const Place& origin = {});
+  // Lays the frames of models under every other control, so that what is inside them shows.
+  void LayFramesUnder();
   // A control the mirror does not own a model for, found by name and routed like the others.
   HWND AddWindow(HWND control, const std::string& name, std::function<void(int notification)> onCommand = {});
 
@@ -110,6 +120,8 @@ class ControlMirror {
     const TextBox* textBox = nullptr;
     const Label* label = nullptr;
     const ListBox* list = nullptr;
+    const Frame* frame = nullptr;
+    bool editable = false;
     Place origin;
     std::function<void(int)> onCommand;
     // What the control shows now.
@@ -148,6 +160,7 @@ class ControlMirror {
   std::map<HMENU, size_t> headingOfMenu_;
   std::vector<std::pair<COLORREF, HBRUSH>> brushes_;
   std::vector<RECT> frames_;
+  int syncing_ = 0;  // the mirror sets an edit box's text: no edit to forward
   HACCEL accelerators_ = nullptr;
 };
 

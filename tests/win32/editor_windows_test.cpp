@@ -2,6 +2,7 @@
 // and typing sent as real window messages reach the presenter; closing asks what it must.
 #include <windows.h>
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -46,6 +47,35 @@ void KeyWith(HWND control, WPARAM key, std::initializer_list<int> held) {
   SendMessageA(control, message, key, 1);
   BYTE none[256] = {};
   SetKeyboardState(none);
+}
+
+struct TipSearch {
+  HWND window, control;
+  std::string text = "(no tool tip)";
+};
+
+BOOL CALLBACK AskTips(HWND hwnd, LPARAM data) {
+  auto* s = reinterpret_cast<TipSearch*>(data);
+  char cls[64] = {};
+  GetClassNameA(hwnd, cls, sizeof cls);
+  if (lstrcmpiA(cls, TOOLTIPS_CLASSA) != 0) return TRUE;
+  char text[1024] = {};
+  TOOLINFOA tool{};
+  tool.cbSize = sizeof tool;
+  tool.hwnd = s->window;
+  tool.uId = reinterpret_cast<UINT_PTR>(s->control);
+  if (!SendMessageA(hwnd, TTM_GETTOOLINFOA, 0, reinterpret_cast<LPARAM>(&tool))) return TRUE;
+  tool.lpszText = text;
+  SendMessageA(hwnd, TTM_GETTEXTA, sizeof text, reinterpret_cast<LPARAM>(&tool));
+  s->text = text;
+  return FALSE;
+}
+
+// The tool tip a control of window shows, from whichever tool tip window knows the control.
+std::string ToolTipOf(HWND window, HWND control) {
+  TipSearch search{window, control};
+  EnumThreadWindows(GetCurrentThreadId(), AskTips, reinterpret_cast<LPARAM>(&search));
+  return search.text;
 }
 
 // The program's message loop runs until nothing is pending.
@@ -98,6 +128,7 @@ TEST(Win32PuzzleEditor, OpensWithThePuzzleAndForwardsCellsButtonsMenusAndKeys) {
   EXPECT_TRUE(rig.state.PuzzlesChanged);
   SendMessageA(cell40, WM_CHAR, 'q', 1);
   EXPECT_EQ(Text(cell40), "Q");
+  EXPECT_EQ(ToolTipOf(hwnd, cell40), "(no tool tip)");  // a cell has none, whatever it holds
   SendMessageA(cell40, WM_KEYDOWN, VK_RIGHT, 1);
   EXPECT_EQ(window->Editor().Focus().To, PuzzleEditor::Focusable::txtGrid);
   EXPECT_EQ(window->Editor().Focus().Index, 48);
@@ -247,6 +278,7 @@ TEST(Win32PrizeEditor, AddsByEnterSetsAPlaceAndGetsItemsFromTheChat) {
   SendMessageA(hwnd, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(list), LBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
   Click(window->ControlNamed("cmdSet"));
   EXPECT_EQ(Text(window->ControlNamed("lblPlace1")), "1st - Cup & <b>Saucer</b> - Ann");
+  EXPECT_EQ(ToolTipOf(hwnd, window->ControlNamed("lblPlace1")), "1st - Cup & <b>Saucer</b> - Ann");
   EXPECT_EQ(Text(window->ControlNamed("cmdSet")), "Set as 2nd Prize");
 
   // Get TMA waits for the chat text on the message loop, then lists the items named there.
