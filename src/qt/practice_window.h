@@ -1,16 +1,15 @@
-// PracticeWindow: the practice room's window: the chat text, speaking as any player, and a
-// player's card that picks up each grid and sends an answer.
+// PracticeWindow: the practice room's window, mirroring the PracticeDesk presenter: the chat
+// text, speaking as any player, and a player's card that picks up each grid and sends an answer.
 #pragma once
 
-#include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QWidget>
-#include <array>
+#include <cstdint>
 #include <functional>
 
-#include "practice/player_card.h"
+#include "practice/practice_desk.h"
 #include "practice/practice_room.h"
+#include "qt/qt_controls.h"
 
 namespace lq {
 
@@ -18,9 +17,9 @@ class PracticeWindow : public QWidget {
   Q_OBJECT
  public:
   explicit PracticeWindow(PracticeRoom& room, QWidget* parent = nullptr);
-  ~PracticeWindow() override;
+  // Appends what the chat view has not shown of the room's text.
   void SyncText();
-  void SyncCard();
+  void Sync() { mirror_.Sync(); }
 
   // The host has closed the window (it only hides; the room goes on).
   std::function<void()> Closed;
@@ -29,14 +28,9 @@ class PracticeWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  PracticeRoom& room_;
-  PlayerCard card_;
+  PracticeDesk desk_;
+  ControlMirror mirror_{this};
   QPlainTextEdit* chat_ = nullptr;
-  QLineEdit* avatar_ = nullptr;
-  QLineEdit* player_ = nullptr;
-  QLineEdit* message_ = nullptr;
-  std::array<QPushButton*, 64> cells_{};
-  QLineEdit* answer_ = nullptr;
   static constexpr size_t kViewLines = 5000;
   uint64_t shownEnd_ = 0;  // where the shown text ends, counted as the room's TextStart()
   int shownClears_ = 0;

@@ -137,6 +137,8 @@ QPushButton* ControlMirror::AddButton(QWidget* parent, const Button& model, cons
   b->setObjectName(name);
   b->setFocusPolicy(Qt::TabFocus);  // a click leaves the focus where the presenter put it
   b->setAutoDefault(false);
+  b->setDefault(model.Default);
+  b->setCheckable(model.Checkable);
   SetFont(b, model.TextFont);
   buttons_.push_back({b, &model});
   named_[b->objectName()] = b;
@@ -302,6 +304,7 @@ void ControlMirror::Sync() {
     SetAccessibleName(widget, model->Name.empty() ? model->Caption : model->Name);
     if (widget->isEnabled() != model->Enabled) widget->setEnabled(model->Enabled);
     if (widget->isVisibleTo(widget->parentWidget()) != model->Visible) widget->setVisible(model->Visible);
+    if (widget->isCheckable() && widget->isChecked() != model->Checked) widget->setChecked(model->Checked);
     SetPlainToolTip(widget, model->ToolTip);
     PlaceWidget(widget, model->At);
   }

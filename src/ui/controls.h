@@ -38,6 +38,9 @@ struct Button {
   Place At;
   std::optional<Font> TextFont;
   std::string Name;
+  bool Checkable = false;  // a button that stays pressed while Checked
+  bool Checked = false;
+  bool Default = false;    // drawn as the window's default button
 };
 
 // Colours a control is designed with; none set: the system's own (for a label's background, the
