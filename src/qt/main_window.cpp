@@ -62,8 +62,9 @@ void MainWindow::CreateControls(QWidget* client) {
   mirror_.AddLabel(playerFrame, c.lblPlayers, "lblPlayers");
   mirror_.AddLabel(playerFrame, c.lblAnswers, "lblAnswers");
 
+  // The current line, not only a click: a host on the keyboard picks a player with the arrows.
   mirror_.AddList(client, c.lstPlayer, "lstPlayer", c, &Console::OnPlayerListClick,
-                  ControlMirror::ListEvent::Click);
+                  ControlMirror::ListEvent::CurrentLine);
   mirror_.AddButton(client, c.cmdDelete, "cmdDelete", c, &Console::OnDeleteClick);
   mirror_.AddButton(client, c.cmdSAdd, "cmdSAdd", c, &Console::OnAddTenthClick);
   QPushButton* sink = mirror_.AddButton(client, c.Command2, "Command2");

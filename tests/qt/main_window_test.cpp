@@ -169,6 +169,23 @@ class MainWindowTest : public QObject {
     QVERIFY(list->item(0)->text().endsWith(" -- <b>Mal</b>&amp;"));
   }
 
+  void keyboardSelectsAPlayerAsAClickDoes() {
+    Rig rig;
+    rig.state.Players[1].Name = "Ann";
+    rig.state.Players[2].Name = "Bob";
+    rig.state.PlayerCount = 2;
+    rig.console.RefreshPlayers();
+    rig.window.show();
+    rig.window.Sync();
+    auto* list = rig.window.findChild<QListWidget*>("lstPlayer");
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(rig.console.lstPlayer.Selected, 1);
+    QVERIFY(rig.console.cmdDelete.Enabled);
+    QVERIFY(rig.window.findChild<QPushButton*>("cmdDelete")->isEnabled());
+  }
+
   void mainWindowComesBackWhereTheHostLeftIt() {
     Rig rig;
     rig.console.EditorRequested = [](const lq::EditorRequest&) {};
