@@ -67,8 +67,8 @@ double StartOnce(const std::string& source, const std::string& name) {
   if (WaitForSingleObject(pi.hProcess, 20000) != WAIT_OBJECT_0) TerminateProcess(pi.hProcess, 1);
   CloseHandle(pi.hThread);
   CloseHandle(pi.hProcess);
-  // What the run left behind: the program, its settings and its lock.
-  for (const char* file : {"vurodozuza.ini", ".lexiquarry.lock", "vurodozuza.log"}) {
+  // What the run left behind: the program, its settings and its log.
+  for (const char* file : {"vurodozuza.ini", "vurodozuza.log"}) {
     DeleteFileA((std::string(folder) + "\\" + file).c_str());
   }
   DeleteFileA(exe.c_str());

@@ -1,14 +1,11 @@
-// SingleInstance: an exclusive lock on a file in the program's folder, released when the
+// SingleInstance: the platform's single-copy lock of the program's folder, released when the
 // process ends, so a crashed copy never blocks the next start.
 #include "host/single_instance.h"
 
-#include "text/file_io.h"
-
 namespace lq {
 
-// A read-only folder cannot hold the lock: that copy runs.
-SingleInstance::SingleInstance(const std::string& folder)
-    : lock_(JoinPath(folder, ".lexiquarry.lock")) {}
+// A lock that cannot be taken for another reason (on POSIX a read-only folder) lets that copy run.
+SingleInstance::SingleInstance(const std::string& folder) : lock_(folder, "lexiquarry") {}
 
 SingleInstance::~SingleInstance() = default;
 

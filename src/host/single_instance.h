@@ -18,7 +18,7 @@ class SingleInstance {
   bool AnotherCopyRunning() const;
 
  private:
-  platform::FileLock lock_;
+  platform::SingleCopyLock lock_;
 };
 
 }  // namespace lq

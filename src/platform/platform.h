@@ -55,14 +55,16 @@ std::tm LocalTime(std::time_t t);
 // The processor time this process has used so far, in user and kernel mode, in seconds.
 double ProcessCpuSeconds();
 
-// An exclusive lock on a file, held for the life of this object and released by the system when
-// the process ends, so a crashed holder never blocks the next one.
-class FileLock {
+// The single-copy lock of one folder: taken for the life of this object and released by the
+// system when the process ends, so a crashed holder never blocks the next one. On POSIX an
+// exclusive lock on the file .NAME.lock in the folder; on Windows a named mutex whose name comes
+// from the folder's full path, case-folded, so every spelling of one folder meets the same lock.
+class SingleCopyLock {
  public:
-  explicit FileLock(const std::string& path);
-  ~FileLock();
-  FileLock(const FileLock&) = delete;
-  FileLock& operator=(const FileLock&) = delete;
+  SingleCopyLock(const std::string& folder, const std::string& name);
+  ~SingleCopyLock();
+  SingleCopyLock(const SingleCopyLock&) = delete;
+  SingleCopyLock& operator=(const SingleCopyLock&) = delete;
 
   bool Held() const { return handle_ != kNone; }
   // Another holder has the lock (in this process or another); false when the lock could not be

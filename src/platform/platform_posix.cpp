@@ -170,7 +170,8 @@ double ProcessCpuSeconds() {
          static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-FileLock::FileLock(const std::string& path) {
+SingleCopyLock::SingleCopyLock(const std::string& folder, const std::string& name) {
+  std::string path = JoinPath(folder, "." + name + ".lock");
   int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   if (fd < 0) return;
   // flock locks belong to the open file, so a second open in this same process conflicts too.
@@ -182,7 +183,7 @@ FileLock::FileLock(const std::string& path) {
   handle_ = fd;
 }
 
-FileLock::~FileLock() {
+SingleCopyLock::~SingleCopyLock() {
   if (handle_ != kNone) ::close(static_cast<int>(handle_));
 }
 

@@ -1,5 +1,5 @@
-// The platform seam on Windows: CreateFileA/WriteFile/FlushFileBuffers, MoveFileExA, a file opened
-// without sharing as the lock, localtime_s, GetProcessTimes and LoadLibraryExA. Paths are 8-bit
+// The platform seam on Windows: CreateFileA/WriteFile/FlushFileBuffers, MoveFileExA, a named
+// mutex as the single-copy lock, localtime_s, GetProcessTimes and LoadLibraryExA. Paths are 8-bit
 // bytes as they are, handed to the A functions of the system's code page.
 #include "platform/platform.h"
 
@@ -54,6 +54,36 @@ bool WriteAll(HANDLE file, const std::string& bytes) {
     done += written;
   }
   return true;
+}
+
+// The folder as one key for every spelling of it: its full, long path without a closing
+// separator, in capitals as the file system compares names, hashed (FNV-1a, 64 bits) into 16 hex
+// digits, since a kernel object's name may hold no backslash and is bounded in length.
+std::string FolderKey(const std::string& folder) {
+  std::string path = folder.empty() ? "." : folder;
+  DWORD size = GetFullPathNameA(path.c_str(), 0, nullptr, nullptr);
+  if (size > 0) {
+    std::string full(size, '\0');
+    DWORD n = GetFullPathNameA(path.c_str(), size, full.data(), nullptr);
+    if (n > 0 && n < size) path.assign(full, 0, n);
+  }
+  DWORD longSize = GetLongPathNameA(path.c_str(), nullptr, 0);
+  if (longSize > 0) {
+    std::string full(longSize, '\0');
+    DWORD n = GetLongPathNameA(path.c_str(), full.data(), longSize);
+    if (n > 0 && n < longSize) path.assign(full, 0, n);
+  }
+  while (path.size() > 3 && (path.back() == '\\' || path.back() == '/')) path.pop_back();
+  if (!path.empty()) CharUpperBuffA(path.data(), static_cast<DWORD>(path.size()));
+  uint64_t hash = 14695981039346656037ull;
+  for (unsigned char c : path) {
+    hash ^= c;
+    hash *= 1099511628211ull;
+  }
+  char hex[17];
+  for (int i = 15; i >= 0; --i, hash >>= 4) hex[i] = "0123456789ABCDEF"[hash & 15];
+  hex[16] = '\0';
+  return hex;
 }
 
 std::string SystemMessage(DWORD err) {
@@ -193,19 +223,26 @@ double ProcessCpuSeconds() {
   return seconds(kernel) + seconds(user);
 }
 
-FileLock::FileLock(const std::string& path) {
-  // A file opened without sharing cannot be opened again, from this process or another, until
-  // its handle closes; the system closes it when the process ends.
-  HANDLE file = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
-                            FILE_ATTRIBUTE_HIDDEN, nullptr);
-  if (file == INVALID_HANDLE_VALUE) {
-    heldByAnother_ = GetLastError() == ERROR_SHARING_VIOLATION;
+SingleCopyLock::SingleCopyLock(const std::string& folder, const std::string& name) {
+  // A named kernel object, not a file: nothing is left in the folder, a read-only folder holds
+  // it too, and the system drops it with the last handle, also after a crash.
+  std::string mutexName = "Local\\" + name + "-" + FolderKey(folder);
+  HANDLE mutex = CreateMutexA(nullptr, FALSE, mutexName.c_str());
+  DWORD err = GetLastError();
+  if (!mutex) {
+    // A mutex of this name made by another user of this session, which we may not open.
+    heldByAnother_ = err == ERROR_ACCESS_DENIED;
     return;
   }
-  handle_ = reinterpret_cast<std::intptr_t>(file);
+  if (err == ERROR_ALREADY_EXISTS) {
+    heldByAnother_ = true;
+    CloseHandle(mutex);  // the holder alone keeps the name alive
+    return;
+  }
+  handle_ = reinterpret_cast<std::intptr_t>(mutex);
 }
 
-FileLock::~FileLock() {
+SingleCopyLock::~SingleCopyLock() {
   if (handle_ != kNone) CloseHandle(reinterpret_cast<HANDLE>(handle_));
 }
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "support/temp_folder.h"
 
 namespace lq::platform {
@@ -29,6 +31,31 @@ TEST(PlatformWin32, ReplaceOfAFileHeldOpenByAnotherProgramLeavesTheOldFile) {
 TEST(PlatformWin32, ADeviceNameIsNoFileToRead) {
   std::string bytes;
   EXPECT_EQ(ReadWholeFile("NUL", bytes, 100), FileFailure::NotAFile);
+}
+
+TEST(PlatformWin32, EverySpellingOfAFolderMeetsTheSameSingleCopyLock) {
+  test::TempFolder one, two;
+  std::string path = one.Path();
+  std::string lower = path, slashes = path;
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (char& c : slashes) c = c == '\\' ? '/' : c;
+  {
+    SingleCopyLock first(path, "lqtest");
+    ASSERT_TRUE(first.Held());
+    for (const std::string& spelling : {path, lower, slashes + "/", path + "\\.\\"}) {
+      SCOPED_TRACE(spelling);
+      SingleCopyLock again(spelling, "lqtest");  // a second handle of the same name
+      EXPECT_TRUE(again.HeldByAnother());
+      EXPECT_FALSE(again.Held());
+    }
+    SingleCopyLock elsewhere(two.Path(), "lqtest");
+    EXPECT_TRUE(elsewhere.Held());
+    SingleCopyLock otherProgram(path, "lqother");
+    EXPECT_TRUE(otherProgram.Held());
+  }
+  SingleCopyLock afterTheEnd(path, "lqtest");
+  EXPECT_TRUE(afterTheEnd.Held());
+  EXPECT_FALSE(one.Exists(".lqtest.lock"));  // nothing is left in the folder
 }
 
 TEST(PlatformWin32, PathsJoinWithBackslashes) {

@@ -16,15 +16,12 @@
 #include "win32/program.h"
 #include "win32/puzzle_editor_window.h"
 #include "win32/subs_editor_window.h"
+#include "win32/window_text.h"
 
 namespace lq {
 namespace {
 
-std::string Text(HWND hwnd) {
-  std::string text(static_cast<size_t>(GetWindowTextLengthA(hwnd)) + 1, '\0');
-  text.resize(static_cast<size_t>(GetWindowTextA(hwnd, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
+std::string Text(HWND hwnd) { return test::WindowText(hwnd); }
 
 void Click(HWND button) {
   ASSERT_TRUE(button);
