@@ -58,34 +58,13 @@ void PracticeWindow::closeEvent(QCloseEvent* event) {
 }
 
 void PracticeWindow::SyncText() {
-  const PracticeRoom& room = desk_.Room();
-  const std::string& text = room.Text();
-  if (room.TextClears() != shownClears_) {
-    shownClears_ = room.TextClears();
-    chat_->clear();
-    shownEnd_ = room.TextStart();
-  }
-  // Only what the view has not shown is appended; lines the room drops from its front stay in
-  // the view until the view's own bound pushes them out.
-  uint64_t end = room.TextStart() + text.size();
-  if (end > shownEnd_) {
-    size_t from = shownEnd_ > room.TextStart() ? static_cast<size_t>(shownEnd_ - room.TextStart()) : 0;
-    shownEnd_ = end;
-    size_t to = text.size();
-    while (to - from >= 2 && text.compare(to - 2, 2, "\r\n") == 0) to -= 2;
-    // More lines than the view keeps: only the last of them can show.
-    size_t breaks = 0;
-    for (size_t at = to; at > from && breaks < kViewLines; ) {
-      size_t lf = text.rfind('\n', at - 1);
-      if (lf == std::string::npos || lf < from) break;
-      if (++breaks == kViewLines) from = lf + 1;
-      at = lf;
-    }
-    QString q = ToQt(text.substr(from, to - from));
-    q.replace("\r\n", "\n");
-    chat_->appendPlainText(q);  // plain text: what players write is never markup
-    chat_->verticalScrollBar()->setValue(chat_->verticalScrollBar()->maximum());
-  }
+  ChatViewFeed::Update update = feed_.Next(desk_.Room());
+  if (update.clear) chat_->clear();
+  if (!update.append) return;
+  QString q = ToQt(std::string(update.lines));
+  q.replace("\r\n", "\n");
+  chat_->appendPlainText(q);  // plain text: what players write is never markup
+  chat_->verticalScrollBar()->setValue(chat_->verticalScrollBar()->maximum());
 }
 
 }  // namespace lq

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "practice/chat_view_feed.h"
 #include "practice/practice_desk.h"
 #include "practice/practice_room.h"
 #include "qt/qt_controls.h"
@@ -32,8 +33,7 @@ class PracticeWindow : public QWidget {
   ControlMirror mirror_{this};
   QPlainTextEdit* chat_ = nullptr;
   static constexpr size_t kViewLines = 5000;
-  uint64_t shownEnd_ = 0;  // where the shown text ends, counted as the room's TextStart()
-  int shownClears_ = 0;
+  ChatViewFeed feed_{kViewLines};
 };
 
 }  // namespace lq

@@ -22,7 +22,7 @@ std::string EditText(HWND edit) {
 
 }  // namespace
 
-std::string ChatViewText(const std::string& text, size_t maxLine) {
+std::string ChatViewText(std::string_view text, size_t maxLine) {
   std::string out;
   out.reserve(std::min(text.size(), size_t{1} << 20) + 64);
   size_t inLine = 0;
@@ -147,21 +147,10 @@ void PracticeWindow::Show(int x, int y) {
 
 void PracticeWindow::SyncText() {
   if (!hwnd_) return;
-  const std::string& text = room_.Text();
-  if (room_.TextClears() != shownClears_) {
-    shownClears_ = room_.TextClears();
-    SetWindowTextA(chat_, "");
-    shownEnd_ = room_.TextStart();
-  }
-  // Only what the view has not shown is appended; lines the room drops from its front stay in
-  // the view until the view's own bounds push them out.
-  uint64_t end = room_.TextStart() + text.size();
-  if (end > shownEnd_) {
-    size_t from = shownEnd_ > room_.TextStart() ? static_cast<size_t>(shownEnd_ - room_.TextStart()) : 0;
-    shownEnd_ = end;
-    size_t to = text.size();
-    while (to - from >= 2 && text.compare(to - 2, 2, "\r\n") == 0) to -= 2;
-    std::string add = ChatViewText(text.substr(from, to - from), kViewLineBytes);
+  ChatViewFeed::Update update = feed_.Next(room_);
+  if (update.clear) SetWindowTextA(chat_, "");
+  if (update.append) {
+    std::string add = ChatViewText(update.lines, kViewLineBytes);
     if (add.size() > kViewBytes) {
       size_t lineStart = add.find("\r\n", add.size() - kViewBytes);
       add.erase(0, lineStart == std::string::npos ? add.size() - kViewBytes : lineStart + 2);

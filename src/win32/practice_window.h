@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
+#include "practice/chat_view_feed.h"
 #include "practice/player_card.h"
 #include "practice/practice_room.h"
 #include "win32/win32_controls.h"
@@ -55,12 +57,11 @@ class PracticeWindow {
   // megabytes cannot stall the edit control.
   static constexpr size_t kViewBytes = 512u << 10;
   static constexpr size_t kViewLineBytes = 4000;
-  uint64_t shownEnd_ = 0;  // where the shown text ends, counted as the room's TextStart()
-  int shownClears_ = 0;
+  ChatViewFeed feed_{kViewLines};
 };
 
 // Chat text as an edit control shows it: every line break as CR LF, a NUL as a blank, and a
 // line longer than maxLine cut there with an ellipsis.
-std::string ChatViewText(const std::string& text, size_t maxLine = std::string::npos);
+std::string ChatViewText(std::string_view text, size_t maxLine = std::string::npos);
 
 }  // namespace lq
