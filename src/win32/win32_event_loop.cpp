@@ -1,4 +1,7 @@
-// Win32EventLoop: every wait blocks in the system until a message comes, so a pause costs no CPU.
+// Win32EventLoop: every wait blocks in the system until a message comes (or data on a watched
+// socket), so a pause costs no CPU.
+#include <winsock2.h>
+
 #include "win32/win32_event_loop.h"
 
 namespace lq {
@@ -9,6 +12,41 @@ constexpr UINT kRunPosted = WM_APP + 1;
 // One pass takes what is pending, but never more than this: a task that posts a task must not
 // keep a pass going for ever.
 constexpr int kMaxMessagesPerPass = 256;
+
+// The sockets' library, loaded at the first watch rather than with the program: most runs watch
+// nothing, and every start would pay for its load. The system's own copy, by its full path.
+struct Winsock {
+  int(WSAAPI* eventSelect)(SOCKET, WSAEVENT, long) = nullptr;
+  int(WSAAPI* select)(int, fd_set*, fd_set*, fd_set*, const timeval*) = nullptr;
+};
+
+const Winsock& Sockets() {
+  static const Winsock sockets = [] {
+    Winsock w;
+    char folder[MAX_PATH] = {};
+    UINT n = GetSystemDirectoryA(folder, MAX_PATH);
+    if (n == 0 || n >= MAX_PATH) return w;
+    HMODULE library = LoadLibraryA((std::string(folder) + "\\ws2_32.dll").c_str());
+    if (!library) return w;
+    w.eventSelect = reinterpret_cast<decltype(w.eventSelect)>(
+        reinterpret_cast<void*>(GetProcAddress(library, "WSAEventSelect")));
+    w.select = reinterpret_cast<decltype(w.select)>(reinterpret_cast<void*>(GetProcAddress(library, "select")));
+    return w;
+  }();
+  return sockets;
+}
+
+// Data waits on the socket, or its other end has closed: a read would not block.
+bool Readable(std::uintptr_t socket) {
+  fd_set set{};
+  set.fd_count = 1;
+  set.fd_array[0] = static_cast<SOCKET>(socket);
+  timeval now{0, 0};
+  return Sockets().select && Sockets().select(0, &set, nullptr, nullptr, &now) > 0;
+}
+
+// MsgWaitForMultipleObjectsEx takes 63 handles beside the messages; a few stay spare.
+constexpr size_t kMaxWatches = 60;
 
 }  // namespace
 
@@ -31,6 +69,7 @@ Win32EventLoop::Win32EventLoop() {
 }
 
 Win32EventLoop::~Win32EventLoop() {
+  while (!watches_.empty()) StopWatching(watches_.begin()->first);
   for (const auto& entry : timers_) KillTimer(hwnd_, entry.first);
   if (hwnd_) DestroyWindow(hwnd_);
 }
@@ -77,11 +116,67 @@ bool Win32EventLoop::ProcessPending() {
 
 void Win32EventLoop::ProcessEvents(bool waitForMore) {
   bool any = ProcessPending();
+  any = RunReadyWatches() || any;
   while (waitForMore && !any) {
-    // Blocks until a message, a timer or input comes; then takes it.
-    MsgWaitForMultipleObjectsEx(0, nullptr, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    // Blocks until a message, a timer, input or data on a watched socket comes; then takes it.
+    // A watch that is running is left out, so data that comes meanwhile cannot spin a wait
+    // inside its run.
+    std::vector<HANDLE> events;
+    for (const auto& [id, watch] : watches_) {
+      if (!watch->running) events.push_back(watch->event);
+    }
+    MsgWaitForMultipleObjectsEx(static_cast<DWORD>(events.size()), events.data(), INFINITE, QS_ALLINPUT,
+                                MWMO_INPUTAVAILABLE);
     any = ProcessPending();
+    any = RunReadyWatches() || any;
   }
+}
+
+EventLoop::WatchId Win32EventLoop::WatchReadable(Handle handle, std::function<void()> ready) {
+  if (watches_.size() >= kMaxWatches || !Sockets().eventSelect) return 0;
+  auto watch = std::make_shared<Watch>();
+  watch->socket = static_cast<std::uintptr_t>(handle);
+  watch->event = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  watch->ready = std::move(ready);
+  if (!watch->event) return 0;
+  // Fails for what is no socket (WSAENOTSOCK).
+  if (Sockets().eventSelect(static_cast<SOCKET>(watch->socket), watch->event, FD_READ | FD_CLOSE) != 0) {
+    CloseHandle(watch->event);
+    return 0;
+  }
+  // Data that came before the watch wakes it as well.
+  if (Readable(watch->socket)) SetEvent(watch->event);
+  WatchId id = nextWatch_++;
+  watches_[id] = std::move(watch);
+  return id;
+}
+
+void Win32EventLoop::StopWatching(WatchId id) {
+  auto it = watches_.find(id);
+  if (it == watches_.end()) return;
+  std::shared_ptr<Watch> watch = it->second;  // a run that stops its own watch keeps it alive
+  watches_.erase(it);
+  watch->stopped = true;
+  Sockets().eventSelect(static_cast<SOCKET>(watch->socket), nullptr, 0);
+  CloseHandle(watch->event);
+}
+
+bool Win32EventLoop::RunReadyWatches() {
+  std::vector<std::shared_ptr<Watch>> ready;
+  for (const auto& [id, watch] : watches_) {
+    if (!watch->running && WaitForSingleObject(watch->event, 0) == WAIT_OBJECT_0) ready.push_back(watch);
+  }
+  for (const std::shared_ptr<Watch>& watch : ready) {
+    if (watch->stopped) continue;  // stopped by a run before it in this pass
+    ResetEvent(watch->event);
+    watch->running = true;
+    watch->ready();
+    watch->running = false;
+    // As long as data stays unread, the watch runs again at the next pass: the system tells of
+    // new data only once until the socket is read.
+    if (!watch->stopped && Readable(watch->socket)) SetEvent(watch->event);
+  }
+  return !ready.empty();
 }
 
 EventLoop::TimerId Win32EventLoop::StartTimer(int intervalMs, std::function<void()> tick) {

@@ -1,9 +1,10 @@
 // Win32EventLoop: the core's EventLoop on a Win32 message loop: SetTimer timers of a message-only
-// window, posted tasks, and waits that block in MsgWaitForMultipleObjects.
+// window, posted tasks, watched sockets, and waits that block in MsgWaitForMultipleObjects.
 #pragma once
 
 #include <windows.h>
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -39,6 +40,11 @@ class Win32EventLoop : public EventLoop {
   TimerId StartTimer(int intervalMs, std::function<void()> tick) override;
   void StopTimer(TimerId id) override;
   void Post(int delayMs, std::function<void()> task) override;
+  // Sockets only, through WSAEventSelect (which makes the socket non-blocking), at most 60 at
+  // once; anything else, a pipe among them, gets 0: an anonymous pipe has nothing to wait on
+  // until data comes.
+  WatchId WatchReadable(Handle handle, std::function<void()> ready) override;
+  void StopWatching(WatchId id) override;
 
   // A hook that sees each message before it is dispatched (accelerators, dialog keys, the mouse
   // over a control); it returns true when it has handled the message.
@@ -63,12 +69,22 @@ class Win32EventLoop : public EventLoop {
   void Dispatch(MSG& msg);
   void RunTimer(UINT_PTR id);
   void RunPosted();
+  struct Watch {
+    std::uintptr_t socket;
+    HANDLE event;  // set by the system when data comes or the other end closes
+    std::function<void()> ready;
+    bool running = false, stopped = false;
+  };
+  // Runs the watches whose socket has data; true when one ran.
+  bool RunReadyWatches();
 
   HWND hwnd_ = nullptr;
   std::map<UINT_PTR, std::shared_ptr<Timer>> timers_;
   UINT_PTR nextId_ = 1;
   std::deque<std::function<void()>> posted_;
   bool wakePosted_ = false;
+  std::map<WatchId, std::shared_ptr<Watch>> watches_;
+  WatchId nextWatch_ = 1;
   std::vector<std::pair<int, Filter>> filters_;
   int nextFilter_ = 1;
   bool quitting_ = false;
