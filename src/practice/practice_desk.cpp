@@ -2,6 +2,11 @@
 #include "practice/practice_desk.h"
 
 namespace lq {
+namespace {
+
+constexpr const char* kCardHint = "The grid comes with the next Search";
+
+}  // namespace
 
 PracticeDesk::PracticeDesk(PracticeRoom& room) : room_(room) {
   // The places in 1/1440 inch: the chat and the boxes to speak on the left, the card on the right.
@@ -24,6 +29,7 @@ PracticeDesk::PracticeDesk(PracticeRoom& room) : room_(room) {
   cmdItem = {"System item", true, true, "", {4425, 6915, 2040, 330}};
   fraCard = {{6555, 165, 4965, 7080}, "", true, true, "Player's card"};
   lblCard = {"Player's card", {150, 150, 4665, 210}};
+  lblCardHint = {"", {150, 450, 4665, 330}};
   for (int column = 0; column < 8; ++column) {
     for (int row = 0; row < 8; ++row) {
       Button& cell = cmdCell[static_cast<size_t>(PlayerCard::CellNumber(column, row))];
@@ -58,8 +64,10 @@ void PracticeDesk::ShowCard() {
     cell.Caption = letter + "\n" + std::to_string(n);
     cell.Name = "Cell " + std::to_string(n);
     cell.Checked = card_.Picked(n);
-    cell.Enabled = card_.HasGrid();
+    cell.Enabled = cell.Visible = card_.HasGrid();
   }
+  lblCardHint.Caption = card_.HasGrid() ? "" : kCardHint;
+  txtAnswer.Visible = cmdSendAnswer.Visible = card_.HasGrid();
   txtAnswer.Text = card_.Answer();
 }
 

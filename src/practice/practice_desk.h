@@ -45,7 +45,11 @@ class PracticeDesk {
   Button cmdSay, cmdPrivate, cmdItem;
   Frame fraCard;  // holds the heading, the cells, the answer and its button
   Label lblCard;
-  std::array<Button, 64> cmdCell;  // cell n = 8 x column + row; caption: its letter, then its number
+  // Where the cells will be, until the first grid comes: then it is empty.
+  Label lblCardHint;
+  // Cell n = 8 x column + row; caption: its letter, then its number. The cells, the answer and
+  // its button are shown from the first grid on, so a front end may make them only then.
+  std::array<Button, 64> cmdCell;
   TextBox txtAnswer;
   Button cmdSendAnswer;
 

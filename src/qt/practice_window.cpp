@@ -34,22 +34,35 @@ PracticeWindow::PracticeWindow(PracticeRoom& room, QWidget* parent) : QWidget(pa
   mirror_.AddButton(this, d.cmdPrivate, "privateToHost", d, &PracticeDesk::OnPrivateClick);
   mirror_.AddButton(this, d.cmdItem, "systemItem", d, &PracticeDesk::OnItemClick);
 
-  QWidget* card = mirror_.AddFrame(this, d.fraCard, "cardBox");
-  mirror_.AddLabel(card, d.lblCard, "lblCard");
-  // The cells take the window's own font: a font of their own would load a face for the card.
-  for (int cell = 0; cell < 64; ++cell) {
-    const QByteArray name = QString("cell%1").arg(cell).toLatin1();
-    mirror_.AddButton(card, d.cmdCell[static_cast<size_t>(cell)], name.constData(), d, &PracticeDesk::OnCellClick,
-                      cell);
-  }
-  mirror_.AddTextBox(card, d.txtAnswer, "cardAnswer");
-  mirror_.AddButton(card, d.cmdSendAnswer, "sendAnswer", d, &PracticeDesk::OnSendAnswerClick);
+  card_ = mirror_.AddFrame(this, d.fraCard, "cardBox");
+  mirror_.AddLabel(card_, d.lblCard, "lblCard");
+  mirror_.AddLabel(card_, d.lblCardHint, "lblCardHint");
 
   mirror_.BindCaption(d.Caption);
   d.Changed = [this] { Sync(); };
   d.TextChanged = [this] { SyncText(); };
   Sync();
   SyncText();
+}
+
+void PracticeWindow::Sync() {
+  if (!cardMade_ && desk_.cmdCell[0].Visible) MakeCard();
+  mirror_.Sync();
+}
+
+// The cells, the answer and its button are made when the first grid shows them: painting 64
+// buttons that cannot be pressed yet was the largest part of the window's start.
+void PracticeWindow::MakeCard() {
+  cardMade_ = true;
+  PracticeDesk& d = desk_;
+  // The cells take the window's own font: a font of their own would load a face for the card.
+  for (int cell = 0; cell < 64; ++cell) {
+    const QByteArray name = QString("cell%1").arg(cell).toLatin1();
+    mirror_.AddButton(card_, d.cmdCell[static_cast<size_t>(cell)], name.constData(), d, &PracticeDesk::OnCellClick,
+                      cell);
+  }
+  mirror_.AddTextBox(card_, d.txtAnswer, "cardAnswer");
+  mirror_.AddButton(card_, d.cmdSendAnswer, "sendAnswer", d, &PracticeDesk::OnSendAnswerClick);
 }
 
 void PracticeWindow::closeEvent(QCloseEvent* event) {

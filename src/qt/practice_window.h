@@ -20,7 +20,7 @@ class PracticeWindow : public QWidget {
   explicit PracticeWindow(PracticeRoom& room, QWidget* parent = nullptr);
   // Appends what the chat view has not shown of the room's text.
   void SyncText();
-  void Sync() { mirror_.Sync(); }
+  void Sync();
 
   // The host has closed the window (it only hides; the room goes on).
   std::function<void()> Closed;
@@ -29,9 +29,13 @@ class PracticeWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  void MakeCard();
+
   PracticeDesk desk_;
   ControlMirror mirror_{this};
   QPlainTextEdit* chat_ = nullptr;
+  QWidget* card_ = nullptr;
+  bool cardMade_ = false;
   static constexpr size_t kViewLines = 5000;
   ChatViewFeed feed_{kViewLines};
 };

@@ -271,6 +271,7 @@ void ControlMirror::SyncText(TextPair& pair) {
   }
   SetColours(pair.widget, model.ForeColour, model.BackColour);
   if (pair.widget->isEnabled() != model.Enabled) pair.widget->setEnabled(model.Enabled);
+  if (pair.widget->isVisibleTo(pair.widget->parentWidget()) != model.Visible) pair.widget->setVisible(model.Visible);
   SetPlainToolTip(pair.widget, model.ToolTip);
   PlaceWidget(pair.widget, model.At);
 }

@@ -55,6 +55,7 @@ struct TextBox {
   bool MultiLine = false;  // with a vertical scroll bar
   std::optional<Font> TextFont;
   std::string Name;
+  bool Visible = true;
 };
 
 struct Label {

@@ -55,13 +55,16 @@ TEST_F(PracticeDeskTest, TheAvatarChangesWhenTheHostLeavesItsBox) {
 }
 
 TEST_F(PracticeDeskTest, TheCardTakesEachGridAndSendsOnlyPickedCells) {
-  EXPECT_FALSE(desk.cmdCell[0].Enabled);  // no grid yet
+  // No grid yet: the card shows a hint where the cells will be.
+  EXPECT_FALSE(desk.cmdCell[0].Visible || desk.txtAnswer.Visible || desk.cmdSendAnswer.Visible);
+  EXPECT_FALSE(desk.lblCardHint.Caption.empty());
   desk.OnSendAnswerClick();
   EXPECT_EQ(room.Text(), "");  // nothing picked: nothing sent
   std::string grid;
   for (int i = 0; i < 64; ++i) grid += static_cast<char>('A' + i % 26);
   room.AddLine("Host: LQ " + grid);
-  EXPECT_TRUE(desk.cmdCell[7].Enabled);
+  EXPECT_TRUE(desk.cmdCell[7].Visible && desk.cmdCell[7].Enabled && desk.txtAnswer.Visible && desk.cmdSendAnswer.Visible);
+  EXPECT_EQ(desk.lblCardHint.Caption, "");
   EXPECT_EQ(desk.cmdCell[7].Caption, "H\n7");
   desk.OnCellClick(41);
   desk.OnCellClick(3);

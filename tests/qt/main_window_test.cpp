@@ -206,7 +206,21 @@ class MainWindowTest : public QObject {
     lq::PracticeRoom room(clock);
     lq::PracticeWindow window(room);
     window.show();
+    // The cells and the answer are made with the first grid; until then the card holds a hint.
+    QVERIFY(!window.findChild<QPushButton*>("cell0") && !window.findChild<QLineEdit*>("cardAnswer"));
+    QVERIFY(!window.findChild<QLabel*>("lblCardHint")->text().isEmpty());
     room.AddLine("Host: LQ " + std::string(64, 'Q'));
+    QVERIFY(window.findChild<QPushButton*>("cell0")->isVisible());
+    QCOMPARE(window.findChild<QPushButton*>("cell0")->accessibleName(), QString("Cell 0"));
+    // Tab runs through the cells in their order, from the room's buttons to the answer.
+    auto nextByTab = [](QWidget* w) {
+      do w = w->nextInFocusChain();
+      while (!(w->focusPolicy() & Qt::TabFocus));
+      return w->objectName();
+    };
+    QCOMPARE(nextByTab(window.findChild<QPushButton*>("systemItem")), QString("cell0"));
+    QCOMPARE(nextByTab(window.findChild<QPushButton*>("cell0")), QString("cell1"));
+    QCOMPARE(nextByTab(window.findChild<QPushButton*>("cell63")), QString("cardAnswer"));
     QCOMPARE(window.findChild<QPushButton*>("cell7")->text(), QString("Q\n7"));
     QTest::mouseClick(window.findChild<QPushButton*>("cell41"), Qt::LeftButton);
     QTest::mouseClick(window.findChild<QPushButton*>("cell3"), Qt::LeftButton);
