@@ -15,6 +15,7 @@
 #include "qt/practice_window.h"
 #include "qt/qt_dialogs.h"
 #include "qt/qt_event_loop.h"
+#include "qt/qt_style.h"
 
 namespace lq {
 
@@ -36,6 +37,8 @@ class Program {
   // else behind the main window.
   void OpenPracticeRoom(bool toFront);
 
+  // First: the style is in place before any window is made.
+  bool styled_ = UseProgramStyle();
   SingleInstance instance_;
   QtEventLoop loop_;
   QtDialogs dialogs_;

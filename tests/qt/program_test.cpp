@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "app/program.h"
+#include "qt/qt_style.h"
 
 namespace {
 
@@ -43,6 +44,19 @@ class ProgramTest : public QObject {
     QVERIFY(room->isVisible());
     QCOMPARE(room->pos(), QPoint(10, 30));
     main->close();
+  }
+
+  // The menu bar's extension arrow is read from the style's files only when it is drawn, and
+  // then is the arrow its base style draws.
+  void programStyleDrawsTheMenuArrowOfItsBaseStyle() {
+    QTemporaryDir dir;
+    lq::Program program(dir.path().toStdString(), "lexiquarry");
+    auto* style = qobject_cast<lq::ProgramStyle*>(QApplication::style());
+    QVERIFY(style);
+    const QIcon arrow = style->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, nullptr, nullptr);
+    QVERIFY(!arrow.isNull());
+    const QIcon base = style->baseStyle()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    QCOMPARE(arrow.pixmap(16, 16).toImage(), base.pixmap(16, 16).toImage());
   }
 };
 
