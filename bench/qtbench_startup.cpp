@@ -1,6 +1,8 @@
 // Measures start-up to the first idle of the event loop, each start a fresh process: the
 // program's windows with the chat client's library (the main window alone) and with the practice
 // room, beside a minimal Qt Widgets window (a QLabel) in the same run.
+// --before PATH: also starts the program of an earlier build of this benchmark, so a change is
+// measured before and after in one run.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -137,7 +139,12 @@ int main(int argc, char** argv) {
   int64_t mainNs = NowNs();
   if (argc == 4 && std::strcmp(argv[1], "--child") == 0) return RunChild(argv[2], argv[3], mainNs);
 #ifndef LQ_STARTUP_MINIMAL
-  bool quick = argc > 1 && std::strcmp(argv[1], "--quick") == 0;
+  bool quick = false;
+  std::string before;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--quick") == 0) quick = true;
+    if (std::strcmp(argv[i], "--before") == 0 && i + 1 < argc) before = argv[++i];
+  }
   int rounds = quick ? 3 : 31;
 
   namespace fs = std::filesystem;
@@ -148,13 +155,19 @@ int main(int argc, char** argv) {
   std::vector<std::string> kinds = {"minimal", "practice"};
 #ifdef LQ_BENCH_CHAT_LIBRARY
   kinds.insert(kinds.begin() + 1, "host");
+  if (!before.empty()) kinds.insert(kinds.begin() + 1, "host-before");
 #else
   std::printf("(no chat client's library was built: the start without the practice room is left out)\n");
 #endif
+  if (!before.empty()) kinds.insert(kinds.end() - 1, "practice-before");
   for (const auto& kind : kinds) fs::create_directories(base / kind);
 #ifdef LQ_BENCH_CHAT_LIBRARY
   // With the chat client's library in the folder the practice room does not open.
-  fs::copy_file(LQ_BENCH_CHAT_LIBRARY, base / "host" / fs::path(LQ_BENCH_CHAT_LIBRARY).filename());
+  for (const char* host : {"host", "host-before"}) {
+    if (fs::exists(base / host)) {
+      fs::copy_file(LQ_BENCH_CHAT_LIBRARY, base / host / fs::path(LQ_BENCH_CHAT_LIBRARY).filename());
+    }
+  }
 #endif
 
   std::vector<std::vector<Sample>> samples(kinds.size());
@@ -163,8 +176,10 @@ int main(int argc, char** argv) {
     for (size_t i = 0; i < kinds.size() && !failed; ++i) {
       size_t k = (i + r) % kinds.size();  // the order turns, so no kind always starts warm
       Sample s{};
-      std::string program = kinds[k] == "minimal" ? minimal : self.string();
-      failed = !Spawn(program, kinds[k], (base / kinds[k]).string(), s);
+      const bool earlier = kinds[k].ends_with("-before");
+      std::string program = kinds[k] == "minimal" ? minimal : earlier ? before : self.string();
+      std::string kind = earlier ? kinds[k].substr(0, kinds[k].size() - 7) : kinds[k];
+      failed = !Spawn(program, kind, (base / kinds[k]).string(), s);
       if (failed) std::fprintf(stderr, "start of %s failed\n", kinds[k].c_str());
       samples[k].push_back(s);
     }
@@ -179,10 +194,10 @@ int main(int argc, char** argv) {
   };
   std::printf("start-up to the first idle with every window shown, medians of %d fresh processes\n", rounds);
   std::printf("(ms, and the ratio to the minimal Qt Widgets window, a QLabel)\n");
-  std::printf("%-9s %9s %6s %11s %6s %9s %6s\n", "start", "main→idle", "ratio", "spawn→idle", "ratio",
+  std::printf("%-15s %9s %6s %11s %6s %9s %6s\n", "start", "main→idle", "ratio", "spawn→idle", "ratio",
               "CPU", "ratio");
   for (size_t k = 0; k < kinds.size(); ++k) {
-    std::printf("%-9s", kinds[k].c_str());
+    std::printf("%-15s", kinds[k].c_str());
     for (double Sample::*field : {&Sample::mainMs, &Sample::spawnMs, &Sample::cpuMs}) {
       double v = median(k, field);
       std::printf(" %9.1f %6.2f", v, v / median(0, field));
