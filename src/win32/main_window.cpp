@@ -23,6 +23,7 @@ MainWindow::MainWindow(Console& console, Win32EventLoop& loop) : console_(consol
                           CW_USEDEFAULT, r.right - r.left, r.bottom - r.top, nullptr, nullptr,
                           GetModuleHandleA(nullptr), this);
   mirror_ = std::make_unique<ControlMirror>(hwnd_, fonts_.Get(console.WindowFont), console.BackColour);
+  mirror_->MakeTipsAtFirstHover();
   CreateControls();
   CreateMenus();
   // A menu bar that wraps onto a second line takes from the client area: grow to make up for it.
@@ -216,7 +217,8 @@ void MainWindow::ApplyStayOnTop() {
 
 bool MainWindow::FilterMessage(MSG& msg) {
   if (!hwnd_) return false;
-  if (msg.message == WM_MOUSEMOVE) {
+  if (msg.message == WM_MOUSEMOVE && Within(hwnd_, msg.hwnd)) {
+    mirror_->OnMouseMove();
     auto it = macroOf_.find(msg.hwnd);
     if (it != macroOf_.end()) console_.OnMacroMouseMove(it->second);
   }

@@ -77,22 +77,6 @@ PracticeWindow::PracticeWindow(PracticeRoom& room, Win32EventLoop& loop) : room_
   });
 
   Add("BUTTON", "Player's card", BS_GROUPBOX, 440, 4, 304, 452, "cardBox");
-  HFONT cellFont = fonts_.Get(Font{"", 8, false});
-  for (int column = 0; column < 8; ++column) {
-    for (int row = 0; row < 8; ++row) {
-      int cell = PlayerCard::CellNumber(column, row);
-      cells_[static_cast<size_t>(cell)] =
-          Add("BUTTON", "", BS_CHECKBOX | BS_PUSHLIKE | BS_MULTILINE | BS_CENTER | BS_VCENTER | WS_TABSTOP,
-              kCardLeft + column * kCellStep, kCardTop + row * kCellStep, kCellSize, kCellSize,
-              "cell" + std::to_string(cell),
-              [this, cell](int n) {
-                if (n != BN_CLICKED) return;
-                card_.Toggle(cell);
-                SyncCard();
-              },
-              cellFont);
-    }
-  }
   Add("EDIT", "", WS_BORDER | ES_READONLY | ES_AUTOHSCROLL, kCardLeft, 320, 8 * kCellStep - 1, 22, "cardAnswer");
   Add("BUTTON", "Send answer", BS_PUSHBUTTON | WS_TABSTOP, kCardLeft, 350, 8 * kCellStep - 1, 26, "sendAnswer",
       [this](int n) {
@@ -130,6 +114,29 @@ HWND PracticeWindow::Add(const char* cls, const char* text, DWORD style, int x, 
                                  GetModuleHandleA(nullptr), nullptr);
   SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font ? font : fonts_.Get(Font{})), FALSE);
   return mirror_->AddWindow(control, name, std::move(onCommand));
+}
+
+void PracticeWindow::CreateCells() {
+  HFONT cellFont = fonts_.Get(Font{"", 8, false});
+  // In the tab order (which is the order of the children) right after the card's box.
+  HWND after = ControlNamed("cardBox");
+  for (int column = 0; column < 8; ++column) {
+    for (int row = 0; row < 8; ++row) {
+      int cell = PlayerCard::CellNumber(column, row);
+      HWND b = Add("BUTTON", "", BS_CHECKBOX | BS_PUSHLIKE | BS_MULTILINE | BS_CENTER | BS_VCENTER | WS_TABSTOP,
+                   kCardLeft + column * kCellStep, kCardTop + row * kCellStep, kCellSize, kCellSize,
+                   "cell" + std::to_string(cell),
+                   [this, cell](int n) {
+                     if (n != BN_CLICKED) return;
+                     card_.Toggle(cell);
+                     SyncCard();
+                   },
+                   cellFont);
+      SetWindowPos(b, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+      after = b;
+      cells_[static_cast<size_t>(cell)] = b;
+    }
+  }
 }
 
 std::string PracticeWindow::TextOf(const std::string& name) const { return EditText(ControlNamed(name)); }
@@ -184,7 +191,10 @@ void PracticeWindow::SyncText() {
 
 void PracticeWindow::SyncCard() {
   if (!hwnd_) return;
-  for (int cell = 0; cell < 64; ++cell) {
+  // The 64 cells are made with the first grid: before it they would show only their numbers,
+  // and they were the most of what a start made and painted.
+  if (card_.HasGrid() && !cells_[0]) CreateCells();
+  for (int cell = 0; cell < 64 && cells_[0]; ++cell) {
     HWND b = cells_[static_cast<size_t>(cell)];
     std::string letter = card_.HasGrid() ? PlainWindowText(std::string(1, card_.Cell(cell / 8, cell % 8))) : "";
     if (letter == "&") letter = "&&";

@@ -32,7 +32,7 @@ class PracticeWindow {
 
   HWND Handle() const { return hwnd_; }
   // "chatText", "hostAvatar", "playerName", "message", "sayInRoom", "privateToHost",
-  // "systemItem", "cell0".."cell63", "cardAnswer", "sendAnswer".
+  // "systemItem", "cell0".."cell63" (from the first grid on), "cardAnswer", "sendAnswer".
   HWND ControlNamed(const std::string& name) const { return mirror_->Named(name); }
 
  private:
@@ -40,6 +40,7 @@ class PracticeWindow {
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
   HWND Add(const char* cls, const char* text, DWORD style, int x, int y, int w, int h, const std::string& name,
            std::function<void(int)> onCommand = {}, HFONT font = nullptr);
+  void CreateCells();
   std::string TextOf(const std::string& name) const;
   void SendPrivate();
 

@@ -13,6 +13,16 @@ namespace {
 
 int waitShown = 0;  // presenters that ask for the hourglass now
 
+// The tool tips' window class is registered at the first tool tip, not at the start, which
+// shows none.
+bool ToolTipsReady() {
+  static const bool ready = [] {
+    INITCOMMONCONTROLSEX icc{sizeof icc, ICC_BAR_CLASSES};  // the tool tips' class among them
+    return InitCommonControlsEx(&icc) != FALSE;
+  }();
+  return ready;
+}
+
 std::string WindowText(HWND hwnd) {
   int length = GetWindowTextLengthA(hwnd);
   std::string text(static_cast<size_t>(length) + 1, '\0');
@@ -46,13 +56,10 @@ COLORREF ToColorRef(const Colour& colour) {
   return RGB(colour.Red & 0xFF, colour.Green & 0xFF, colour.Blue & 0xFF);
 }
 
-FontCache::~FontCache() {
-  for (auto& [key, font] : fonts_) DeleteObject(font);
-}
-
 HFONT FontCache::Get(const Font& font) {
+  static std::vector<std::pair<std::string, HFONT>> fonts;
   std::string key = font.Name + "|" + std::to_string(font.Points) + (font.Bold ? "|b" : "|");
-  for (auto& [k, f] : fonts_) {
+  for (auto& [k, f] : fonts) {
     if (k == key) return f;
   }
   LOGFONTA lf{};
@@ -69,7 +76,7 @@ HFONT FontCache::Get(const Font& font) {
   lf.lfWeight = font.Bold ? FW_BOLD : FW_NORMAL;
   lf.lfCharSet = DEFAULT_CHARSET;
   HFONT made = CreateFontIndirectA(&lf);
-  fonts_.emplace_back(key, made);
+  fonts.emplace_back(key, made);
   return made;
 }
 
@@ -86,10 +93,7 @@ bool WaitPointer::Apply() {
   return true;
 }
 
-ControlMirror::ControlMirror(HWND parent, HFONT font, Colour back) : parent_(parent), font_(font), back_(back) {
-  INITCOMMONCONTROLSEX icc{sizeof icc, ICC_WIN95_CLASSES};
-  InitCommonControlsEx(&icc);
-}
+ControlMirror::ControlMirror(HWND parent, HFONT font, Colour back) : parent_(parent), font_(font), back_(back) {}
 
 ControlMirror::~ControlMirror() {
   if (tips_) DestroyWindow(tips_);
@@ -97,9 +101,10 @@ ControlMirror::~ControlMirror() {
   for (auto& [colour, brush] : brushes_) DeleteObject(brush);
 }
 
-HWND ControlMirror::Create(const char* cls, DWORD style, const Place& at, const Place& origin, int id, HFONT font) {
+HWND ControlMirror::Create(const char* cls, DWORD style, const Place& at, const Place& origin, int id, HFONT font,
+                           const std::string& text) {
   RECT r = ToPixels(at, origin);
-  HWND hwnd = CreateWindowExA(0, cls, "", WS_CHILD | WS_CLIPSIBLINGS | style, r.left, r.top, r.right - r.left,
+  HWND hwnd = CreateWindowExA(0, cls, text.c_str(), WS_CHILD | WS_CLIPSIBLINGS | style, r.left, r.top, r.right - r.left,
                               r.bottom - r.top, parent_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                               GetModuleHandleA(nullptr), nullptr);
   SendMessageA(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font ? font : font_), FALSE);
@@ -109,12 +114,18 @@ HWND ControlMirror::Create(const char* cls, DWORD style, const Place& at, const 
 HWND ControlMirror::AddButton(const Button& model, const std::string& name, std::function<void()> onClick,
                               const Place& origin, HFONT font) {
   int id = nextId_++;
-  HWND hwnd = Create("BUTTON", BS_PUSHBUTTON | WS_TABSTOP, model.At, origin, id, font);
+  // Made with its caption, shown or not and enabled or not as its model is: before the window
+  // first shows, every message spared counts in the start.
+  std::string caption = ButtonText(model.Caption);
+  DWORD state = (model.Visible ? WS_VISIBLE : 0) | (model.Enabled ? 0 : WS_DISABLED);
+  HWND hwnd = Create("BUTTON", BS_PUSHBUTTON | WS_TABSTOP | state, model.At, origin, id, font, caption);
   Control c{hwnd, name};
   c.button = &model;
   c.origin = origin;
-  c.visible = false;
-  c.enabled = true;
+  c.visible = model.Visible;
+  c.enabled = model.Enabled;
+  c.text = caption;
+  if (model.At.Width > 0) c.at = ToPixels(model.At, origin);
   if (onClick) {
     c.onCommand = [onClick = std::move(onClick)](int notification) {
       if (notification == BN_CLICKED) onClick();
@@ -244,14 +255,17 @@ HWND ControlMirror::Named(const std::string& name) const {
   return nullptr;
 }
 
-void ControlMirror::UpdateTip(HWND control, const std::string& tip, bool add) {
+void ControlMirror::UpdateTip(HWND control, const std::string& tip) {
+  bool added = tipOf_.count(control) != 0;
+  tipOf_[control] = tip;
   if (!tips_) {
-    // Owned by no window: Wine cannot make a window topmost while it owns a popup.
-    tips_ = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
-                            CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
-                            GetModuleHandleA(nullptr), nullptr);
-    SendMessageA(tips_, TTM_SETMAXTIPWIDTH, 0, 400);
+    if (!tipsAtHover_) MakeTips();
+    return;
   }
+  SendTip(control, tip, added ? TTM_UPDATETIPTEXTA : TTM_ADDTOOLA);
+}
+
+void ControlMirror::SendTip(HWND control, const std::string& tip, UINT message) {
   std::string text = PlainWindowText(tip);
   TOOLINFOA info{};
   info.cbSize = sizeof info;
@@ -259,10 +273,20 @@ void ControlMirror::UpdateTip(HWND control, const std::string& tip, bool add) {
   info.hwnd = parent_;
   info.uId = reinterpret_cast<UINT_PTR>(control);
   info.lpszText = text.data();
-  SendMessageA(tips_, add ? TTM_ADDTOOLA : TTM_UPDATETIPTEXTA, 0, reinterpret_cast<LPARAM>(&info));
+  SendMessageA(tips_, message, 0, reinterpret_cast<LPARAM>(&info));
 }
 
-void ControlMirror::SetToolTip(HWND control, const std::string& tip) { UpdateTip(control, tip, true); }
+void ControlMirror::MakeTips() {
+  if (tips_ || tipOf_.empty() || !ToolTipsReady()) return;
+  // Owned by no window: Wine cannot make a window topmost while it owns a popup.
+  tips_ = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
+                          CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
+                          GetModuleHandleA(nullptr), nullptr);
+  SendMessageA(tips_, TTM_SETMAXTIPWIDTH, 0, 400);
+  for (const auto& [control, tip] : tipOf_) SendTip(control, tip, TTM_ADDTOOLA);
+}
+
+void ControlMirror::SetToolTip(HWND control, const std::string& tip) { UpdateTip(control, tip); }
 
 void ControlMirror::SyncControl(Control& c) {
   const std::string* text = nullptr;
@@ -335,8 +359,7 @@ void ControlMirror::SyncControl(Control& c) {
     ShowWindow(c.hwnd, visible ? SW_SHOWNA : SW_HIDE);
   }
   if (tip && *tip != c.tip) {
-    UpdateTip(c.hwnd, *tip, !c.tipAdded);
-    c.tipAdded = true;
+    UpdateTip(c.hwnd, *tip);
     c.tip = *tip;
   }
   if (at) {

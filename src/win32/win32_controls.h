@@ -19,18 +19,12 @@ namespace lq {
 RECT ToPixels(const Place& place, const Place& origin = {});
 COLORREF ToColorRef(const Colour& colour);
 
-// GDI fonts made from the presenters' fonts, kept for the life of this object.
+// GDI fonts made from the presenters' fonts.
 class FontCache {
  public:
-  FontCache() = default;
-  ~FontCache();
-  FontCache(const FontCache&) = delete;
-  FontCache& operator=(const FontCache&) = delete;
-  // An empty name is the system's display font.
+  // An empty name is the system's display font. Each font is made once for the whole program and
+  // shared by every window that asks for it; the system frees them when the program ends.
   HFONT Get(const Font& font);
-
- private:
-  std::vector<std::pair<std::string, HFONT>> fonts_;
 };
 
 // The hourglass pointer while a presenter asks for it; any window's WM_SETCURSOR asks Apply().
@@ -111,6 +105,10 @@ class ControlMirror {
   UINT MenuCommand(const std::string& name) const;
   // Tool tips for controls the caller made.
   void SetToolTip(HWND control, const std::string& tip);
+  // The tool tips are made at the first mouse move over the window (OnMouseMove), not with it:
+  // a start then loads no common controls.
+  void MakeTipsAtFirstHover() { tipsAtHover_ = true; }
+  void OnMouseMove() { MakeTips(); }
 
  private:
   struct Control {
@@ -126,7 +124,7 @@ class ControlMirror {
     std::function<void(int)> onCommand;
     // What the control shows now.
     std::string text, tip;
-    bool enabled = true, visible = true, tipAdded = false;
+    bool enabled = true, visible = true;
     RECT at{};
     std::vector<std::string> lines;
     int selected = -1;
@@ -142,16 +140,21 @@ class ControlMirror {
     std::string caption;
     bool enabled = true, checked = false;
   };
-  HWND Create(const char* cls, DWORD style, const Place& at, const Place& origin, int id, HFONT font);
+  HWND Create(const char* cls, DWORD style, const Place& at, const Place& origin, int id, HFONT font,
+              const std::string& text = "");
   void SyncControl(Control& c);
   void SyncItem(Item& item);
   HBRUSH Brush(const Colour& colour);
-  void UpdateTip(HWND control, const std::string& tip, bool add);
+  void UpdateTip(HWND control, const std::string& tip);
+  void SendTip(HWND control, const std::string& tip, UINT message);
+  void MakeTips();
   const Item* ItemOfMenu(HMENU menu) const;
 
   HWND parent_;
   HWND menuWindow_ = nullptr;
   HWND tips_ = nullptr;
+  bool tipsAtHover_ = false;
+  std::map<HWND, std::string> tipOf_;  // every control's tip, also before tips_ is made
   HFONT font_;
   Colour back_;
   int nextId_ = 100;

@@ -4,6 +4,8 @@
 // editor of the Edit menu.
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -43,6 +45,20 @@ std::string ListLine(HWND list, int line) {
 
 bool MenuChecked(MainWindow& window, const char* name) {
   return (GetMenuState(GetMenu(window.Handle()), window.MenuCommand(name), MF_BYCOMMAND) & MF_CHECKED) != 0;
+}
+
+BOOL CALLBACK FindToolTips(HWND hwnd, LPARAM param) {
+  char cls[64] = {};
+  GetClassNameA(hwnd, cls, sizeof cls);
+  if (std::string(cls) != TOOLTIPS_CLASSA) return TRUE;
+  *reinterpret_cast<HWND*>(param) = hwnd;
+  return FALSE;
+}
+
+HWND ToolTipsOfThisThread() {
+  HWND found = nullptr;
+  EnumThreadWindows(GetCurrentThreadId(), FindToolTips, reinterpret_cast<LPARAM>(&found));
+  return found;
 }
 
 struct ProgramRig {
@@ -90,6 +106,7 @@ TEST(Win32Program, OnePuzzleEndToEndThroughWindowMessages) {
   SetWindowTextA(rig.Practice("message"), "*");
   Click(rig.Practice("privateToHost"));
   EXPECT_NE(rig.program.Room().Text().find("ESP from Ann: *\r\n"), std::string::npos);
+  EXPECT_FALSE(rig.Practice("cell0"));  // the card makes its cells with the first grid
   Click(rig.Control("cmdLQ"));
   EXPECT_EQ(Text(rig.Control("cmdLQ")), "Repeat LQ");
   EXPECT_EQ(Text(rig.Practice("cell1")), "O\r\n1");  // the card took the grid from the chat
@@ -156,6 +173,14 @@ TEST(Win32Program, MenusFollowThePresenterAndTheBusyLockHoldsTheirShortcuts) {
   rig.program.Presenter().RefreshPlayers();
   rig.window.Sync();
   EXPECT_NE(ListLine(rig.Control("lstPlayer"), 0).find(" -- <b>M&al</b>"), std::string::npos);
+
+  // The tool tips come with the first mouse move over the window, every tip of it at once.
+  EXPECT_FALSE(ToolTipsOfThisThread());
+  PostMessageA(rig.Control("cmdLQ"), WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+  rig.program.Loop().ProcessEvents(false);
+  HWND tips = ToolTipsOfThisThread();
+  ASSERT_TRUE(tips);
+  EXPECT_GE(SendMessageA(tips, TTM_GETTOOLCOUNT, 0, 0), 3);  // Search, Word, the status line
   SendMessageA(rig.window.Handle(), WM_CLOSE, 0, 0);
   EXPECT_TRUE(rig.dialogs.AllAnswered());
 }
