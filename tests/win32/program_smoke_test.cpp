@@ -270,5 +270,90 @@ TEST(Win32Program, EachEditorOpensFromTheEditMenuAndClosesBackToTheMainWindow) {
   EXPECT_TRUE(rig.dialogs.AllAnswered());
 }
 
+// Outside input that is wrong in every way the host may meet it: each gets its clear message
+// once, nothing is lost, and the program goes on.
+TEST(Win32Program, BadFilesAndFloodsOfChatTextGetAMessageOnceAndTheProgramGoesOn) {
+  ProgramRig rig;
+  // The folder takes no settings file: where its temporary copy would go stands a folder, which
+  // fails the way a read-only folder does.
+  CreateDirectoryA(rig.folder.File("vurodozuza.ini.tmp~").c_str(), nullptr);
+  ASSERT_TRUE(rig.program.Start());
+  rig.dialogs.ExpectMessage();
+  Menu(rig.window, "mnuDelay2");
+  ASSERT_EQ(rig.dialogs.shown.size(), 1u);
+  EXPECT_NE(rig.dialogs.shown[0].Text.find("vurodozuza.ini"), std::string::npos) << rig.dialogs.shown[0].Text;
+  EXPECT_EQ(Text(rig.Control("Text3")), "Settings not saved");
+  Menu(rig.window, "mnuDelay0");  // fails again, told once
+  EXPECT_EQ(rig.dialogs.shown.size(), 1u);
+  EXPECT_TRUE(MenuChecked(rig.window, "mnuDelay0"));
+
+  // A folder where a game file should be: the message, and the program stays as it was.
+  rig.dialogs.ExpectOpen(rig.folder.Path());
+  rig.dialogs.ExpectMessage();
+  Click(rig.Control("cmdStart"));
+  ASSERT_EQ(rig.dialogs.shown.size(), 2u);
+  EXPECT_EQ(rig.dialogs.shown[1].Title, "Problem with File");
+  EXPECT_EQ(Text(rig.Control("cmdStart")), "Load");
+  // A game file of junk is read as what it holds: one puzzle, its NULs shown as blanks.
+  std::string junk("\0\xff\r\x01\x80\r\n\xa0\r", 9);
+  rig.dialogs.ExpectOpen(rig.folder.Write("junk.lqd", junk));
+  Click(rig.Control("cmdStart"));
+  EXPECT_EQ(Text(rig.Control("cmdStart")), "Start");
+  EXPECT_EQ(rig.program.State().PuzzleCount, 1);
+
+  // 16 MB of chat text with NULs in it, read by Get Regs: the view stays within its bound.
+  rig.dialogs.ExpectMessage();  // no prizes
+  Click(rig.Control("cmdStart"));
+  std::string flood(16u << 20, 'z');
+  for (size_t i = 0; i < flood.size(); i += 4096) flood[i] = '\0';
+  rig.program.Room().AddLine("ESP from Bob: *");
+  rig.program.Room().AddLine("ESP from Ann: *" + flood);
+  Click(rig.Control("cmdGet"));
+  // Bob; the chat text ends a few characters before its first NUL, which cuts Ann's line.
+  EXPECT_EQ(Text(rig.Control("lblPlayers")), "1");
+  EXPECT_LE(GetWindowTextLengthA(rig.Practice("chatText")), 512 << 10);
+  EXPECT_NE(Text(rig.Practice("chatText")).find("ESP from Bob: *"), std::string::npos);
+  SendMessageA(rig.window.Handle(), WM_CLOSE, 0, 0);
+  EXPECT_TRUE(rig.dialogs.AllAnswered());
+}
+
+// The chat client's library beside the program, copied there before the program starts.
+struct LibraryRig {
+  test::TempFolder folder;
+  bool copied = CopyFileA(LQ_TEST_PLUGIN_FULL_DIR "\\wadapi.dll", folder.File("wadapi.dll").c_str(), FALSE) != FALSE;
+  test::ScriptedDialogs dialogs;
+  Program program{folder.Path(), "lexiquarry", &dialogs};
+  HWND Control(const char* name) { return program.Window().ControlNamed(name); }
+  // A control of the test library, found in the library the program loaded.
+  template <class F>
+  F Fake(const char* name) const {
+    return reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("wadapi.dll"), name)));
+  }
+};
+
+TEST(Win32Program, AChatClientThatAnswersWithNoNumberCostsALineNotTheGame) {
+  LibraryRig rig;
+  ASSERT_TRUE(rig.copied);
+  ASSERT_TRUE(rig.program.Start());
+  ASSERT_FALSE(rig.program.Practice());  // the library serves the chat
+  rig.dialogs.ExpectOpen(rig.folder.Write("one.lqd", "WORD" + std::string(60, 'X') + "\r\nWORD\r\n 0 1 2 3\r\n"));
+  Click(rig.Control("cmdStart"));
+  rig.dialogs.ExpectMessage();  // no prizes
+  Click(rig.Control("cmdStart"));
+  EXPECT_EQ(rig.program.State().HostName, "Plug Host");
+
+  auto setStatus = rig.Fake<void(__stdcall*)(const char*)>("FakeSetStatus");
+  ASSERT_TRUE(setStatus);
+  setStatus("abc");
+  Click(rig.Control("cmdLQ"));  // every line is refused, each given up after its bound
+  EXPECT_EQ(Text(rig.Control("Text3")), "Line dropped");
+  setStatus("0");
+  Click(rig.Control("cmdWord"));
+  EXPECT_TRUE(IsWindowEnabled(rig.Control("cmdWord")));
+  SendMessageA(rig.program.Window().Handle(), WM_CLOSE, 0, 0);
+  EXPECT_EQ(rig.Fake<int(__stdcall*)()>("FakeKills")(), 1);
+  EXPECT_TRUE(rig.dialogs.AllAnswered());
+}
+
 }  // namespace
 }  // namespace lq
