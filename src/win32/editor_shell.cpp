@@ -8,6 +8,7 @@
 
 #include "macros/function_key_characters.h"
 #include "win32/win32_dialogs.h"
+#include "win32/win32_placement.h"
 
 namespace lq {
 namespace {
@@ -112,18 +113,11 @@ void EditorShell::ShowWithMenu(HMENU bar) {
 
 void EditorShell::PlaceWindow() {
   if (spec_.opens == Opening::WhereTheSystemPuts) return;
-  auto twips = [](const RECT& r) {
-    return Place{r.left * kTwipsPerPixel, r.top * kTwipsPerPixel, (r.right - r.left) * kTwipsPerPixel,
-                 (r.bottom - r.top) * kTwipsPerPixel};
-  };
-  RECT area, own, owner;
-  SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
-  GetWindowRect(hwnd_, &own);
-  if (!owner_ || !GetWindowRect(owner_, &owner)) owner = area;
-  Place outer = twips(own);
-  Place at = OpeningPlace(spec_.opens, outer.Width, outer.Height, twips(owner), twips(area));
-  SetWindowPos(hwnd_, nullptr, at.Left / kTwipsPerPixel, at.Top / kTwipsPerPixel, 0, 0,
-               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  // The screen of the main window, which is hidden while an editor is open but keeps its place.
+  Place area = WorkAreaOf(owner_);
+  Place owner = owner_ && IsWindow(owner_) ? OuterPlace(owner_) : area;
+  Place outer = OuterPlace(hwnd_);
+  MoveWindowTo(hwnd_, OpeningPlace(spec_.opens, outer.Width, outer.Height, owner, area));
 }
 
 HWND EditorShell::CreateChild(const char* cls, const std::string& text, DWORD style, const Place& at,

@@ -2,6 +2,7 @@
 #include "win32/main_window.h"
 
 #include "win32/win32_dialogs.h"
+#include "win32/win32_placement.h"
 
 namespace lq {
 namespace {
@@ -158,14 +159,17 @@ void MainWindow::CreateAbout() {
 }
 
 void MainWindow::Show() {
-  if (console_.MoveWindowAtStart()) {
-    SetWindowPos(hwnd_, nullptr, console_.WindowLeft() / kTwipsPerPixel, console_.WindowTop() / kTwipsPerPixel, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-  }
+  if (console_.MoveWindowAtStart()) PlaceWhereTheHostLeftIt();
   shownOnce_ = true;
   ShowWindow(hwnd_, SW_SHOW);
   UpdateWindow(hwnd_);
   Sync();
+}
+
+void MainWindow::PlaceWhereTheHostLeftIt() {
+  Place outer = OuterPlace(hwnd_);
+  Place left{console_.WindowLeft(), console_.WindowTop(), outer.Width, outer.Height};
+  MoveWindowTo(hwnd_, console_.WindowPlace(outer.Width, outer.Height, WorkAreaNear(left)));
 }
 
 void MainWindow::Sync() {
@@ -183,9 +187,10 @@ void MainWindow::Sync() {
   if (c.About.Visible != (about_ != nullptr)) {
     if (c.About.Visible) {
       CreateAbout();
-      RECT main;
-      GetWindowRect(hwnd_, &main);
-      SetWindowPos(about_, nullptr, main.left + 20, main.top + 60, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+      Place main = OuterPlace(hwnd_), about = OuterPlace(about_);
+      about.Left = main.Left + 20 * kTwipsPerPixel;
+      about.Top = main.Top + 60 * kTwipsPerPixel;
+      MoveWindowTo(about_, KeepOnScreen(about, WorkAreaOf(hwnd_)));
       ShowWindow(about_, SW_SHOW);  // not modal: the main window goes on
       SetFocus(aboutOk_);
     } else {
@@ -197,7 +202,10 @@ void MainWindow::Sync() {
   ApplyStayOnTop();
   // Hidden while an editor is open; before the program first shows it, nothing to follow.
   bool visible = IsWindowVisible(hwnd_) != FALSE;
-  if (shownOnce_ && !closing_ && c.Visible != visible) ShowWindow(hwnd_, c.Visible ? SW_SHOW : SW_HIDE);
+  if (shownOnce_ && !closing_ && c.Visible != visible) {
+    if (c.Visible) PlaceWhereTheHostLeftIt();  // after an editor, and kept on the screen
+    ShowWindow(hwnd_, c.Visible ? SW_SHOW : SW_HIDE);
+  }
   if (c.Focus().Serial != focusSeen_) {
     focusSeen_ = c.Focus().Serial;
     if (HWND sink = ControlNamed("Command2")) {  // the only control it moves to

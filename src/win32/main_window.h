@@ -21,7 +21,8 @@ class MainWindow {
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
 
-  // Shows the window for the first time, at the stored place when the presenter asks for it.
+  // Shows the window for the first time, at the stored place when the presenter asks for it (kept
+  // on the screen).
   void Show();
   // Copies the presenter's state into the controls.
   void Sync();
@@ -41,6 +42,8 @@ class MainWindow {
   void CreateMenus();
   void CreateAbout();
   void ApplyStayOnTop();
+  // Where the host left the window, kept on the screen.
+  void PlaceWhereTheHostLeftIt();
   bool FilterMessage(MSG& msg);
 
   Console& console_;

@@ -5,6 +5,7 @@
 #include "win32/prize_editor_window.h"
 #include "win32/puzzle_editor_window.h"
 #include "win32/subs_editor_window.h"
+#include "win32/win32_placement.h"
 
 namespace lq {
 
@@ -32,9 +33,14 @@ bool Program::Start() {
   window_->Show();
   if (chatClient_->Practice()) {
     practiceWindow_ = std::make_unique<PracticeWindow>(*room_, loop_);
-    RECT main;
-    GetWindowRect(window_->Handle(), &main);
-    practiceWindow_->Show(main.right + 12, main.top);
+    HWND main = window_->Handle();
+    Place mainAt = OuterPlace(main);
+    Place size = OuterPlace(practiceWindow_->Handle());
+    SideBySide placed = console_->PracticeRoomPlace(size.Width, size.Height, mainAt, WorkAreaOf(main));
+    if (placed.Owner.Left != mainAt.Left || placed.Owner.Top != mainAt.Top) MoveWindowTo(main, placed.Owner);
+    practiceWindow_->Show(placed.Window.Left / kTwipsPerPixel, placed.Window.Top / kTwipsPerPixel);
+    // On a screen too small for both, the host's console stays in front.
+    SetWindowPos(practiceWindow_->Handle(), main, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   }
   return true;
 }
