@@ -294,6 +294,8 @@ void ControlMirror::SyncControl(Control& c) {
   bool enabled = true, visible = true;
   const std::string* tip = nullptr;
   const Place* at = nullptr;
+  const std::optional<Colour>* fore = nullptr;
+  const std::optional<Colour>* back = nullptr;
   if (c.button) {
     shown = ButtonText(c.button->Caption);
     text = &shown;
@@ -306,10 +308,14 @@ void ControlMirror::SyncControl(Control& c) {
     text = &shown;
     enabled = c.textBox->Enabled;
     tip = &c.textBox->ToolTip;
+    fore = &c.textBox->ForeColour;
+    back = &c.textBox->BackColour;
   } else if (c.label) {
     shown = PlainWindowText(c.label->Caption);
     text = &shown;
     tip = &c.label->ToolTip;
+    fore = &c.label->ForeColour;
+    back = &c.label->BackColour;
   } else if (c.frame) {
     shown = c.frame->Border ? PlainWindowText(c.frame->Caption) : std::string();
     text = &shown;
@@ -349,6 +355,12 @@ void ControlMirror::SyncControl(Control& c) {
   } else if (*text != c.text || WindowText(c.hwnd) != *text) {
     c.text = *text;
     SetWindowTextA(c.hwnd, text->c_str());
+  }
+  // The colours are given only when the control paints (WM_CTLCOLOR*): a change paints it anew.
+  if (fore && (*fore != c.fore || *back != c.back)) {
+    c.fore = *fore;
+    c.back = *back;
+    InvalidateRect(c.hwnd, nullptr, TRUE);
   }
   if (enabled != c.enabled) {
     c.enabled = enabled;

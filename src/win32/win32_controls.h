@@ -128,6 +128,7 @@ class ControlMirror {
     RECT at{};
     std::vector<std::string> lines;
     int selected = -1;
+    std::optional<Colour> fore, back;
   };
   struct Item {
     HMENU menu;

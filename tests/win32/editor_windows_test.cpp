@@ -78,6 +78,18 @@ std::string ToolTipOf(HWND window, HWND control) {
   return search.text;
 }
 
+// The colour a control shows now, read off the screen inside its border, after what is due to
+// be painted has been.
+COLORREF Painted(HWND control) {
+  UpdateWindow(control);
+  HDC dc = GetDC(control);
+  COLORREF colour = GetPixel(dc, 2, 2);
+  ReleaseDC(control, dc);
+  return colour;
+}
+
+COLORREF Ref(const Colour& c) { return RGB(c.Red, c.Green, c.Blue); }
+
 // The program's message loop runs until nothing is pending.
 void Drain(Win32EventLoop& loop) {
   for (int i = 0; i < 20; ++i) loop.ProcessEvents(false);
@@ -123,8 +135,11 @@ TEST(Win32PuzzleEditor, OpensWithThePuzzleAndForwardsCellsButtonsMenusAndKeys) {
 
   // The cells: a double-click marks, a key types in upper case, an arrow moves to the next column.
   HWND cell40 = window->ControlNamed("txtGrid40");
+  const COLORREF unmarked = Painted(cell40);
   SendMessageA(cell40, WM_LBUTTONDBLCLK, MK_LBUTTON, 0);
   EXPECT_EQ(window->Editor().txtGrid[40].State, CellState::Marked);
+  EXPECT_EQ(Painted(cell40), Ref(window->Editor().txtGrid[40].BackColour()));
+  EXPECT_NE(Painted(cell40), unmarked);
   EXPECT_TRUE(rig.state.PuzzlesChanged);
   SendMessageA(cell40, WM_CHAR, 'q', 1);
   EXPECT_EQ(Text(cell40), "Q");
@@ -213,6 +228,10 @@ TEST(Win32MacroEditor, ChoosesMacrosTypesSpecialCharactersAndSavesOnClose) {
   EXPECT_EQ(Text(window->ControlNamed("Label1")), "Macro 3");
   EXPECT_EQ(Text(window->ControlNamed("txtMacroText")), "See you\r\nsoon");
   EXPECT_EQ(window->Editor().txtButton[3].BackColour, kChosenColour);
+  // Only the chosen box is light blue on the screen, the first one white again.
+  EXPECT_EQ(Painted(box3), Ref(kChosenColour));
+  EXPECT_EQ(Painted(window->ControlNamed("txtButton1")), Ref(kWhite));
+  EXPECT_EQ(Painted(window->ControlNamed("txtButton2")), Ref(kWhite));
   EXPECT_FALSE(window->Editor().MacrosChanged);  // showing is not editing
 
   // Shift+F2 types the degree sign at the caret; Ctrl+Shift+F2 types nothing.
