@@ -26,7 +26,7 @@ if ! dpkg --print-foreign-architectures | grep -qx i386; then
   $sudo dpkg --add-architecture i386
 fi
 scripts/install-missing.sh cmake make
-scripts/install-missing.sh --no-recommends g++-mingw-w64-i686-posix googletest wine wine32 xvfb
+scripts/install-missing.sh --no-recommends g++-mingw-w64-i686-posix googletest wine wine32 fonts-wine xvfb
 
 cmake -S . -B build-win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DCMAKE_BUILD_TYPE=Release "$@"
 cmake --build build-win -j"$(nproc)"
@@ -66,6 +66,9 @@ if ! wineboot -i >"$WINEPREFIX/wineboot.log" 2>&1; then
   cat "$WINEPREFIX/wineboot.log"
   exit 1
 fi
+# A new prefix has none of Wine's own fonts, and Windows always has Wingdings: the puzzle
+# editor's direction arrows are drawn in it.
+cp /usr/share/wine/fonts/wingding.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
 # No window manager runs on the virtual display: windows Wine leaves to one wait two seconds for
 # it at each hide, so Wine draws their frames itself.
 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1

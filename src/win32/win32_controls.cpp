@@ -40,6 +40,14 @@ std::string ButtonText(const std::string& caption) {
   return out;
 }
 
+// The symbol fonts that come with Windows.
+bool IsSymbolFace(const std::string& name) {
+  for (const char* face : {"Wingdings", "Wingdings 2", "Wingdings 3", "Webdings", "Symbol", "Marlett"}) {
+    if (lstrcmpiA(name.c_str(), face) == 0) return true;
+  }
+  return false;
+}
+
 bool SameRect(const RECT& a, const RECT& b) {
   return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
@@ -74,7 +82,9 @@ HFONT FontCache::Get(const Font& font) {
     lf.lfWidth = 0;
   }
   lf.lfWeight = font.Bold ? FW_BOLD : FW_NORMAL;
-  lf.lfCharSet = DEFAULT_CHARSET;
+  // A symbol font is found by its own character set only: asked for with the default one, the
+  // font mapper may take a text font and draw its letters in place of the symbols.
+  lf.lfCharSet = IsSymbolFace(font.Name) ? SYMBOL_CHARSET : DEFAULT_CHARSET;
   HFONT made = CreateFontIndirectA(&lf);
   fonts.emplace_back(key, made);
   return made;

@@ -162,6 +162,26 @@ TEST(Win32PuzzleEditor, OpensWithThePuzzleAndForwardsCellsButtonsMenusAndKeys) {
   EXPECT_EQ(SendMessageA(window->ControlNamed("Option1_3"), BM_GETCHECK, 0, 0), BST_CHECKED);
   EXPECT_EQ(SendMessageA(window->ControlNamed("Option1_0"), BM_GETCHECK, 0, 0), BST_UNCHECKED);
   EXPECT_EQ(Text(window->ControlNamed("Option1_0")), "\xE0");  // the Wingdings arrow
+  // The arrows come from Wingdings itself, asked for as a symbol font. Wine's Wingdings has the
+  // four straight arrows, not the diagonal ones.
+  {
+    auto arrows = reinterpret_cast<HFONT>(SendMessageA(window->ControlNamed("Option1_0"), WM_GETFONT, 0, 0));
+    LOGFONTA asked{};
+    GetObjectA(arrows, sizeof asked, &asked);
+    EXPECT_EQ(asked.lfCharSet, SYMBOL_CHARSET);
+    HDC dc = GetDC(hwnd);
+    HGDIOBJ before = SelectObject(dc, arrows);
+    char face[LF_FACESIZE] = {};
+    GetTextFaceA(dc, sizeof face, face);
+    EXPECT_STREQ(face, "Wingdings");
+    for (int i : {0, 2, 4, 6}) {  // right, left, up, down
+      WORD glyph = 0;
+      GetGlyphIndicesA(dc, window->Editor().Option1[i].Caption.c_str(), 1, &glyph, GGI_MARK_NONEXISTING_GLYPHS);
+      EXPECT_NE(glyph, 0xFFFF) << "arrow " << i;
+    }
+    SelectObject(dc, before);
+    ReleaseDC(hwnd, dc);
+  }
 
   // Ctrl+C through the message loop is the Edit menu's Copy.
   window->Editor().CopyBuffer().clear();
