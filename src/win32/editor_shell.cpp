@@ -2,7 +2,6 @@
 // loop, so no handler still running loses the object under it.
 #include "win32/editor_shell.h"
 
-#include <commctrl.h>
 
 #include <algorithm>
 
@@ -137,7 +136,7 @@ HWND EditorShell::AddEdit(const TextBox& model, const std::string& name,
   Subclassed& s = subclassed_[edit];
   s.keys = std::move(keys);
   s.edit = true;
-  SetWindowSubclass(edit, ControlProc, 1, reinterpret_cast<DWORD_PTR>(this));
+  HookControl(edit);
   return edit;
 }
 
@@ -145,7 +144,7 @@ HFONT EditorShell::FontOf(const std::optional<Font>& font) { return fonts_.Get(f
 
 void EditorShell::Subclass(HWND control, Hook hook) {
   subclassed_[control].hook = std::move(hook);
-  SetWindowSubclass(control, ControlProc, 1, reinterpret_cast<DWORD_PTR>(this));
+  HookControl(control);
 }
 
 void EditorShell::FollowFocus(int serial, HWND to) {
@@ -249,30 +248,51 @@ void EditorShell::Close() {
   DestroyWindow(hwnd_);
 }
 
-LRESULT CALLBACK EditorShell::ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                           DWORD_PTR data) {
-  auto* self = reinterpret_cast<EditorShell*>(data);
+// Subclassed through the window procedure itself, not the common controls' library, which would
+// otherwise load at every start for the editors only.
+constexpr const char* kShellProp = "LQShell";
+constexpr const char* kPreviousProp = "LQPrevious";
+
+void EditorShell::HookControl(HWND control) {
+  if (GetPropA(control, kPreviousProp)) return;  // already ours
+  SetPropA(control, kShellProp, this);
+  LONG_PTR previous = SetWindowLongPtrA(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ControlProc));
+  SetPropA(control, kPreviousProp, reinterpret_cast<HANDLE>(previous));
+}
+
+LRESULT EditorShell::CallPrevious(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto previous = reinterpret_cast<WNDPROC>(GetPropA(control, kPreviousProp));
+  return previous ? CallWindowProcA(previous, control, message, wParam, lParam)
+                  : DefWindowProcA(control, message, wParam, lParam);
+}
+
+LRESULT CALLBACK EditorShell::ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* self = static_cast<EditorShell*>(GetPropA(hwnd, kShellProp));
   if (message == WM_NCDESTROY) {
-    RemoveWindowSubclass(hwnd, ControlProc, 1);
+    auto previous = reinterpret_cast<WNDPROC>(GetPropA(hwnd, kPreviousProp));
+    SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
+    RemovePropA(hwnd, kShellProp);
+    RemovePropA(hwnd, kPreviousProp);
     if (self) self->subclassed_.erase(hwnd);
-    return DefSubclassProc(hwnd, message, wParam, lParam);
+    return CallWindowProcA(previous, hwnd, message, wParam, lParam);
   }
+  if (!self) return CallPrevious(hwnd, message, wParam, lParam);
   return self->OnControlMessage(hwnd, message, wParam, lParam);
 }
 
 LRESULT EditorShell::OnControlMessage(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
   auto it = subclassed_.find(control);
-  if (it == subclassed_.end()) return DefSubclassProc(control, message, wParam, lParam);
+  if (it == subclassed_.end()) return CallPrevious(control, message, wParam, lParam);
   if (it->second.hook) {
     Hook hook = it->second.hook;  // the handler may rebuild the controls
     if (std::optional<LRESULT> handled = hook(message, wParam, lParam)) return *handled;
   }
-  if (!it->second.edit) return DefSubclassProc(control, message, wParam, lParam);
+  if (!it->second.edit) return CallPrevious(control, message, wParam, lParam);
   const EditKeys& keys = it->second.keys;
   const bool multiLine = (GetWindowLongA(control, GWL_STYLE) & ES_MULTILINE) != 0;
   switch (message) {
     case WM_GETDLGCODE: {
-      LRESULT code = DefSubclassProc(control, message, wParam, lParam);
+      LRESULT code = CallPrevious(control, message, wParam, lParam);
       auto* msg = reinterpret_cast<MSG*>(lParam);
       if (msg && msg->message == WM_KEYDOWN) {
         // Tab leaves a multi-line box too, and Esc there does not close the window; Enter in
@@ -305,7 +325,7 @@ LRESULT EditorShell::OnControlMessage(HWND control, UINT message, WPARAM wParam,
     default:
       break;
   }
-  return DefSubclassProc(control, message, wParam, lParam);
+  return CallPrevious(control, message, wParam, lParam);
 }
 
 }  // namespace lq

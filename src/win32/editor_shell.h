@@ -95,8 +95,9 @@ class EditorShell {
 
  private:
   static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-  static LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                                      DWORD_PTR data);
+  static LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  static LRESULT CallPrevious(HWND control, UINT message, WPARAM wParam, LPARAM lParam);
+  void HookControl(HWND control);
   LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT OnControlMessage(HWND control, UINT message, WPARAM wParam, LPARAM lParam);
   bool FilterMessage(MSG& msg);

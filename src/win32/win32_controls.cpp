@@ -13,12 +13,19 @@ namespace {
 
 int waitShown = 0;  // presenters that ask for the hourglass now
 
-// The tool tips' window class is registered at the first tool tip, not at the start, which
-// shows none.
+// The common controls' library is loaded, and the tool tips' window class registered, at the
+// first tool tip, not at the start, which shows none.
 bool ToolTipsReady() {
   static const bool ready = [] {
+    char folder[MAX_PATH];
+    UINT length = GetSystemDirectoryA(folder, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) return false;
+    HMODULE library = LoadLibraryA((std::string(folder) + "\\comctl32.dll").c_str());
+    if (!library) return false;
+    using Init = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
+    auto init = reinterpret_cast<Init>(reinterpret_cast<void*>(GetProcAddress(library, "InitCommonControlsEx")));
     INITCOMMONCONTROLSEX icc{sizeof icc, ICC_BAR_CLASSES};  // the tool tips' class among them
-    return InitCommonControlsEx(&icc) != FALSE;
+    return init && init(&icc) != FALSE;
   }();
   return ready;
 }
