@@ -160,6 +160,10 @@ void MainWindow::CreateAbout() {
 
 void MainWindow::Show() {
   if (console_.MoveWindowAtStart()) PlaceWhereTheHostLeftIt();
+  // Where it stands is where an editor's close brings it back: the place the system gave it
+  // while it was being made went unreported.
+  Place at = OuterPlace(hwnd_);
+  console_.SetWindowPosition(at.Left, at.Top);
   shownOnce_ = true;
   ShowWindow(hwnd_, SW_SHOW);
   UpdateWindow(hwnd_);
