@@ -103,6 +103,9 @@ void MainWindow::CreateMenus() {
   m.AddMenuItem(file, c.mnuLoad, "mnuLoad", [this] { console_.OnLoadMenu(); });
   AppendMenuA(file, MF_SEPARATOR, 0, nullptr);
   m.AddMenuItem(file, c.mnuRecover, "mnuRecover", [this] { console_.OnRecoverMenu(); });
+  if (c.mnuPracticeRoom.Visible) {
+    m.AddMenuItem(file, c.mnuPracticeRoom, "mnuPracticeRoom", [this] { console_.OnPracticeRoomMenu(); });
+  }
   AppendMenuA(file, MF_SEPARATOR, 0, nullptr);
   m.AddMenuItem(file, c.mnuExit, "mnuExit", [this] { console_.OnExitMenu(); });
 

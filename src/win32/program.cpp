@@ -16,6 +16,11 @@ Program::Program(std::string folder, std::string exe, Dialogs* dialogs)
   link_ = std::make_unique<ChatLink>(chatClient_->Client(), loop_, std::move(exe));
   state_ = std::make_unique<GameState>();
   console_ = std::make_unique<Console>(*state_, *link_, loop_, dialogs_, folder_);
+  // The File menu is made with the window: the item must be there before it.
+  if (chatClient_->Practice()) {
+    console_->ShowPracticeRoomItem();
+    console_->PracticeRoomRequested = [this] { ShowPracticeRoomAgain(); };
+  }
   window_ = std::make_unique<MainWindow>(*console_, loop_);
   ownDialogs_.SetOwner(window_->Handle());
   console_->EditorRequested = [this](const EditorRequest& request) { OpenEditor(request); };
@@ -46,6 +51,14 @@ bool Program::Start() {
 }
 
 int Program::Run() { return loop_.Run(); }
+
+void Program::ShowPracticeRoomAgain() {
+  if (!practiceWindow_) return;
+  HWND room = practiceWindow_->Handle();
+  // Closing only hid it where the host left it, so it comes back there.
+  ShowWindow(room, SW_SHOW);
+  SetForegroundWindow(room);
+}
 
 void Program::OpenEditor(const EditorRequest& request) {
   auto closed = [this, which = request.Which] { console_->OnEditorClosed(which); };

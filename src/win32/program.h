@@ -42,6 +42,8 @@ class Program {
   PracticeRoom& Room() { return *room_; }
   // Null when the plug-in library serves the chat.
   PracticeWindow* Practice() { return practiceWindow_.get(); }
+  // File > Practice Room: the room's window shown again, in front.
+  void ShowPracticeRoomAgain();
 
  private:
   // The editor windows the Edit menu asks for; each tells the presenter when it has closed.

@@ -159,5 +159,22 @@ TEST(Win32Placement, EveryEditorOpensWhollyOnTheScreenFromAMainWindowInItsCorner
   EXPECT_TRUE(rig.dialogs.AllAnswered());
 }
 
+TEST(Win32Placement, PracticeRoomClosedComesBackFromTheFileMenuWhereTheHostLeftIt) {
+  Rig rig;
+  rig.Start();
+  HWND room = rig.Room();
+  RECT before = Outer(room);
+  SendMessageA(room, WM_CLOSE, 0, 0);
+  rig.Drain();
+  EXPECT_FALSE(IsWindowVisible(room));
+  Menu(rig.program->Window(), "mnuPracticeRoom");
+  rig.Drain();
+  EXPECT_TRUE(IsWindowVisible(room));
+  RECT after = Outer(room);
+  EXPECT_EQ(after.left, before.left);
+  EXPECT_EQ(after.top, before.top);
+  rig.Close();
+}
+
 }  // namespace
 }  // namespace lq
