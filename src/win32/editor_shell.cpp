@@ -68,17 +68,17 @@ EditorShell* EditorShell::FromHandle(HWND hwnd) {
   return hwnd ? static_cast<EditorShell*>(GetPropA(hwnd, kWindowProperty)) : nullptr;
 }
 
-void EditorShell::CreateWindowFrom(const WindowSpec& spec) {
-  spec_ = spec;
-  RegisterClassOnce(spec.className, WindowProc);
-  RECT r{0, 0, spec.clientArea.Width / kTwipsPerPixel, spec.clientArea.Height / kTwipsPerPixel};
-  AdjustWindowRectEx(&r, kStyle, spec.menu, 0);
-  hwnd_ = CreateWindowExA(0, spec.className, PlainWindowText(spec.caption).c_str(), kStyle, CW_USEDEFAULT,
-                          CW_USEDEFAULT, r.right - r.left, r.bottom - r.top, spec.owned ? owner_ : nullptr, nullptr,
+void EditorShell::CreateWindowFrom(const WindowDesign& design) {
+  design_ = design;
+  RegisterClassOnce(design.className, WindowProc);
+  RECT r{0, 0, design.clientArea.Width / kTwipsPerPixel, design.clientArea.Height / kTwipsPerPixel};
+  AdjustWindowRectEx(&r, kStyle, design.menu, 0);
+  hwnd_ = CreateWindowExA(0, design.className, PlainWindowText(design.caption).c_str(), kStyle, CW_USEDEFAULT,
+                          CW_USEDEFAULT, r.right - r.left, r.bottom - r.top, design.owned ? owner_ : nullptr, nullptr,
                           GetModuleHandleA(nullptr), this);
   SetPropA(hwnd_, kWindowProperty, this);
-  Colour back = spec.back ? *spec.back : SystemColour(COLOR_BTNFACE);
-  mirror_ = std::make_unique<ControlMirror>(hwnd_, fonts_.Get(spec.font), back);
+  Colour back = design.back ? *design.back : SystemColour(COLOR_BTNFACE);
+  mirror_ = std::make_unique<ControlMirror>(hwnd_, fonts_.Get(design.font), back);
   filter_ = loop_.AddFilter([this](MSG& msg) { return FilterMessage(msg); });
 }
 
@@ -91,7 +91,7 @@ void EditorShell::ShowWithMenu(HMENU bar) {
   // A menu bar that wraps onto a second line takes from the client area: grow to make up for it.
   RECT client;
   GetClientRect(hwnd_, &client);
-  int missing = spec_.clientArea.Height / kTwipsPerPixel - (client.bottom - client.top);
+  int missing = design_.clientArea.Height / kTwipsPerPixel - (client.bottom - client.top);
   if (missing > 0) {
     RECT outer;
     GetWindowRect(hwnd_, &outer);
@@ -111,12 +111,12 @@ void EditorShell::ShowWithMenu(HMENU bar) {
 }
 
 void EditorShell::PlaceWindow() {
-  if (spec_.opens == Opening::WhereTheSystemPuts) return;
+  if (design_.opens == Opening::WhereTheSystemPuts) return;
   // The screen of the main window, which is hidden while an editor is open but keeps its place.
   Place area = WorkAreaOf(owner_);
   Place owner = owner_ && IsWindow(owner_) ? OuterPlace(owner_) : area;
   Place outer = OuterPlace(hwnd_);
-  MoveWindowTo(hwnd_, OpeningPlace(spec_.opens, outer.Width, outer.Height, owner, area));
+  MoveWindowTo(hwnd_, OpeningPlace(design_.opens, outer.Width, outer.Height, owner, area));
 }
 
 HWND EditorShell::CreateChild(const char* cls, const std::string& text, DWORD style, const Place& at,
@@ -126,7 +126,7 @@ HWND EditorShell::CreateChild(const char* cls, const std::string& text, DWORD st
                               r.right - r.left, r.bottom - r.top, hwnd_,
                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(nextOwnId++)), GetModuleHandleA(nullptr),
                               nullptr);
-  SendMessageA(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font ? font : fonts_.Get(spec_.font)), FALSE);
+  SendMessageA(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font ? font : fonts_.Get(design_.font)), FALSE);
   return hwnd;
 }
 
@@ -140,7 +140,7 @@ HWND EditorShell::AddEdit(const TextBox& model, const std::string& name,
   return edit;
 }
 
-HFONT EditorShell::FontOf(const std::optional<Font>& font) { return fonts_.Get(font ? *font : spec_.font); }
+HFONT EditorShell::FontOf(const std::optional<Font>& font) { return fonts_.Get(font ? *font : design_.font); }
 
 void EditorShell::Subclass(HWND control, Hook hook) {
   subclassed_[control].hook = std::move(hook);

@@ -38,7 +38,7 @@ class EditorShell {
   static EditorShell* FromHandle(HWND hwnd);
 
  protected:
-  struct WindowSpec {
+  struct WindowDesign {
     const char* className;
     std::string caption;
     Place clientArea;
@@ -58,7 +58,7 @@ class EditorShell {
   virtual ~EditorShell();
 
   // Creates the window and its mirror; the caller then adds its controls and menus.
-  void CreateWindowFrom(const WindowSpec& spec);
+  void CreateWindowFrom(const WindowDesign& design);
   // Sets the menu bar (none for a window without one), grows the window when the bar wraps,
   // and shows the window in its place.
   void ShowWithMenu(HMENU bar);
@@ -108,7 +108,7 @@ class EditorShell {
   HWND owner_;
   std::function<void()> onClosed_;
   HWND hwnd_ = nullptr;
-  WindowSpec spec_;
+  WindowDesign design_;
   FontCache fonts_;
   std::unique_ptr<ControlMirror> mirror_;
   struct Subclassed {
