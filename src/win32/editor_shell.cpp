@@ -181,35 +181,8 @@ LRESULT CALLBACK EditorShell::WindowProc(HWND hwnd, UINT message, WPARAM wParam,
 LRESULT EditorShell::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
   if (std::optional<LRESULT> own = OnMessage(message, wParam, lParam)) return *own;
   HWND hwnd = hwnd_;
+  if (std::optional<LRESULT> common = mirror_->OnWindowMessage(hwnd, message, wParam, lParam)) return *common;
   switch (message) {
-    case WM_COMMAND: {
-      if (mirror_->OnCommand(wParam, lParam)) return 0;
-      break;
-    }
-    case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORBTN:
-    case WM_CTLCOLORLISTBOX: {
-      LRESULT brush = 0;
-      if (mirror_->OnControlColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam), brush)) return brush;
-      break;
-    }
-    case WM_ERASEBKGND: {
-      RECT r;
-      GetClientRect(hwnd, &r);
-      FillRect(reinterpret_cast<HDC>(wParam), &r, mirror_->BackBrush());
-      return 1;
-    }
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC dc = BeginPaint(hwnd, &ps);
-      mirror_->PaintFrames(dc);
-      EndPaint(hwnd, &ps);
-      return 0;
-    }
-    case WM_SETCURSOR:
-      if (WaitPointer::Apply()) return TRUE;
-      break;
     case WM_ACTIVATE:
       if (LOWORD(wParam) == WA_INACTIVE) {
         HWND focus = GetFocus();

@@ -253,34 +253,8 @@ LRESULT CALLBACK MainWindow::WindowProc(HWND hwnd, UINT message, WPARAM wParam, 
 }
 
 LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (std::optional<LRESULT> common = mirror_->OnWindowMessage(hwnd_, message, wParam, lParam)) return *common;
   switch (message) {
-    case WM_COMMAND:
-      if (mirror_->OnCommand(wParam, lParam)) return 0;
-      break;
-    case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORBTN:
-    case WM_CTLCOLORLISTBOX: {
-      LRESULT brush = 0;
-      if (mirror_->OnControlColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam), brush)) return brush;
-      break;
-    }
-    case WM_ERASEBKGND: {
-      RECT r;
-      GetClientRect(hwnd_, &r);
-      FillRect(reinterpret_cast<HDC>(wParam), &r, mirror_->BackBrush());
-      return 1;
-    }
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC dc = BeginPaint(hwnd_, &ps);
-      mirror_->PaintFrames(dc);
-      EndPaint(hwnd_, &ps);
-      return 0;
-    }
-    case WM_SETCURSOR:
-      if (WaitPointer::Apply()) return TRUE;
-      break;
     case WM_MOVE:
       if (!IsIconic(hwnd_)) {
         RECT r;

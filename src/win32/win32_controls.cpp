@@ -524,6 +524,41 @@ HBRUSH ControlMirror::Brush(const Colour& colour) {
   return brush;
 }
 
+std::optional<LRESULT> ControlMirror::OnWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_COMMAND:
+      if (OnCommand(wParam, lParam)) return 0;
+      break;
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORLISTBOX: {
+      LRESULT brush = 0;
+      if (OnControlColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam), brush)) return brush;
+      break;
+    }
+    case WM_ERASEBKGND: {
+      RECT r;
+      GetClientRect(window, &r);
+      FillRect(reinterpret_cast<HDC>(wParam), &r, BackBrush());
+      return 1;
+    }
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      HDC dc = BeginPaint(window, &ps);
+      PaintFrames(dc);
+      EndPaint(window, &ps);
+      return 0;
+    }
+    case WM_SETCURSOR:
+      if (WaitPointer::Apply()) return TRUE;
+      break;
+    default:
+      break;
+  }
+  return std::nullopt;
+}
+
 bool ControlMirror::OnControlColour(HDC dc, HWND control, LRESULT& result) {
   int id = GetDlgCtrlID(control);
   auto it = controls_.find(id);

@@ -99,6 +99,9 @@ class ControlMirror {
   bool OnControlColour(HDC dc, HWND control, LRESULT& result);
   // The window colour brush, for WM_ERASEBKGND.
   HBRUSH BackBrush() { return Brush(back_); }
+  // The messages every mirrored window answers alike (commands, control colours, the background,
+  // the frames, the wait pointer); empty when the window is to handle the message itself.
+  std::optional<LRESULT> OnWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
   HWND Named(const std::string& name) const;
   // The command id of a menu item by name (0 when none), as WM_COMMAND carries it.
