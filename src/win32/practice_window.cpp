@@ -9,16 +9,6 @@ namespace {
 constexpr const char* kClass = "PracticeRoom";
 // Not clipping its children: the card's group box paints nothing inside and lets the window show.
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-constexpr int kClientWidth = 752, kClientHeight = 462;
-constexpr int kCellSize = 34, kCellStep = 35;
-constexpr int kCardLeft = 452, kCardTop = 26;
-
-std::string EditText(HWND edit) {
-  int length = GetWindowTextLengthA(edit);
-  std::string text(static_cast<size_t>(length) + 1, '\0');
-  text.resize(static_cast<size_t>(GetWindowTextA(edit, text.data(), length + 1)));
-  return text;
-}
 
 }  // namespace
 
@@ -41,109 +31,83 @@ std::string ChatViewText(std::string_view text, size_t maxLine) {
   return out;
 }
 
-PracticeWindow::PracticeWindow(PracticeRoom& room, Win32EventLoop& loop) : room_(room), loop_(loop) {
+PracticeWindow::PracticeWindow(PracticeRoom& room, Win32EventLoop& loop) : desk_(room), loop_(loop) {
+  PracticeDesk& d = desk_;
   RegisterWindowClass(kClass, WindowProc);
-  RECT r{0, 0, kClientWidth, kClientHeight};
+  RECT r = ToPixels(d.ClientArea);
   AdjustWindowRectEx(&r, kStyle, FALSE, WS_EX_CONTROLPARENT);
-  hwnd_ = CreateWindowExA(WS_EX_CONTROLPARENT, kClass, "Practice Room", kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
-                          r.right - r.left, r.bottom - r.top, nullptr, nullptr, GetModuleHandleA(nullptr), this);
-  HFONT font = fonts_.Get(Font{});
-  mirror_ = std::make_unique<ControlMirror>(hwnd_, font, Colour{212, 208, 200});
+  hwnd_ = CreateWindowExA(WS_EX_CONTROLPARENT, kClass, PlainWindowText(d.Caption).c_str(), kStyle, CW_USEDEFAULT,
+                          CW_USEDEFAULT, r.right - r.left, r.bottom - r.top, nullptr, nullptr,
+                          GetModuleHandleA(nullptr), this);
+  mirror_ = std::make_unique<ControlMirror>(hwnd_, fonts_.Get(Font{}), Colour{212, 208, 200});
 
-  chat_ = Add("EDIT", "", WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_TABSTOP, 8, 8,
-              424, 330, "chatText");
+  // The chat view is not copied whole at each redraw: SyncText appends what it has not shown.
+  RECT at = ToPixels(d.txtChat.At);
+  chat_ = CreateWindowExA(0, "EDIT", "",
+                          WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_BORDER | WS_VSCROLL | ES_MULTILINE |
+                              ES_READONLY | ES_AUTOVSCROLL | WS_TABSTOP,
+                          at.left, at.top, at.right - at.left, at.bottom - at.top, hwnd_, nullptr,
+                          GetModuleHandleA(nullptr), nullptr);
+  SendMessageA(chat_, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.Get(Font{})), FALSE);
   SendMessageA(chat_, EM_SETLIMITTEXT, 0, 0);  // no limit of its own: the view bounds itself
-  Add("STATIC", "Host avatar:", SS_LEFT | SS_NOPREFIX, 8, 349, 84, 20, "lblHostAvatar");
-  Add("EDIT", PlainWindowText(room.HostAvatar()).c_str(), WS_BORDER | ES_AUTOHSCROLL | WS_TABSTOP, 96, 346, 336, 22,
-      "hostAvatar", [this](int notification) {
-        if (notification == EN_KILLFOCUS) room_.SetHostAvatar(TextOf("hostAvatar"));
-      });
-  Add("STATIC", "Player:", SS_LEFT | SS_NOPREFIX, 8, 375, 84, 20, "lblPlayer");
-  Add("EDIT", "Ann", WS_BORDER | ES_AUTOHSCROLL | WS_TABSTOP, 96, 372, 336, 22, "playerName");
-  Add("STATIC", "Text:", SS_LEFT | SS_NOPREFIX, 8, 401, 84, 20, "lblMessage");
-  Add("EDIT", "", WS_BORDER | ES_AUTOHSCROLL | WS_TABSTOP, 96, 398, 336, 22, "message");
-  Add("BUTTON", "Say in room", BS_PUSHBUTTON | WS_TABSTOP, 8, 428, 136, 26, "sayInRoom", [this](int n) {
-    if (n != BN_CLICKED) return;
-    room_.SayAsPlayer(TextOf("playerName"), TextOf("message"));
-    SetWindowTextA(ControlNamed("message"), "");
-  });
-  Add("BUTTON", "Private to host", BS_DEFPUSHBUTTON | WS_TABSTOP, 152, 428, 136, 26, "privateToHost", [this](int n) {
-    if (n == BN_CLICKED) SendPrivate();
-  });
-  Add("BUTTON", "System item", BS_PUSHBUTTON | WS_TABSTOP, 296, 428, 136, 26, "systemItem", [this](int n) {
-    if (n != BN_CLICKED) return;
-    room_.SystemItem(TextOf("message"));
-    SetWindowTextA(ControlNamed("message"), "");
-  });
-
-  Add("BUTTON", "Player's card", BS_GROUPBOX, 440, 4, 304, 452, "cardBox");
-  Add("EDIT", "", WS_BORDER | ES_READONLY | ES_AUTOHSCROLL, kCardLeft, 320, 8 * kCellStep - 1, 22, "cardAnswer");
-  Add("BUTTON", "Send answer", BS_PUSHBUTTON | WS_TABSTOP, kCardLeft, 350, 8 * kCellStep - 1, 26, "sendAnswer",
-      [this](int n) {
-        if (n != BN_CLICKED || card_.Answer().empty()) return;
-        room_.PrivateToHost(TextOf("playerName"), card_.Answer());
-        card_.ClearPicks();
-        SyncCard();
-      });
+  mirror_->AddWindow(chat_, "chatText");
+  ControlMirror& m = *mirror_;
+  m.AddLabel(d.lblHostAvatar, "lblHostAvatar");
+  m.AddEditBox(d.txtHostAvatar, "hostAvatar", [&d](const std::string& text) { d.OnHostAvatarEdited(text); });
+  m.AddLabel(d.lblPlayer, "lblPlayer");
+  m.AddEditBox(d.txtPlayer, "playerName", [&d](const std::string& text) { d.OnPlayerEdited(text); });
+  m.AddLabel(d.lblMessage, "lblMessage");
+  m.AddEditBox(d.txtMessage, "message", [&d](const std::string& text) { d.OnMessageEdited(text); });
+  m.AddButton(d.cmdSay, "sayInRoom", [&d] { d.OnSayClick(); });
+  m.AddButton(d.cmdPrivate, "privateToHost", [&d] { d.OnPrivateClick(); });
+  m.AddButton(d.cmdItem, "systemItem", [&d] { d.OnItemClick(); });
+  m.AddFrame(d.fraCard, "cardBox");
+  m.AddLabel(d.lblCard, "lblCard", SS_LEFT, d.fraCard.At);
+  m.AddLabel(d.lblCardHint, "lblCardHint", SS_LEFT, d.fraCard.At);
+  m.LayFramesUnder();
 
   // Tab moves between the fields; Enter in the text field sends it to the host.
   filter_ = loop_.AddFilter([this](MSG& msg) {
     if (!hwnd_ || (msg.hwnd != hwnd_ && !IsChild(hwnd_, msg.hwnd))) return false;
     return IsDialogMessageA(hwnd_, &msg) != FALSE;
   });
-  room_.Changed = [this] { SyncText(); };
-  room_.LineAdded = [this](const std::string& line) {
-    if (card_.TakeLine(line)) SyncCard();
-  };
+  d.Changed = [this] { Sync(); };
+  d.TextChanged = [this] { SyncText(); };
+  Sync();
   SyncText();
-  SyncCard();
 }
 
 PracticeWindow::~PracticeWindow() {
   loop_.RemoveFilter(filter_);
-  room_.Changed = nullptr;
-  room_.LineAdded = nullptr;
+  desk_.Changed = nullptr;
+  desk_.TextChanged = nullptr;
   HWND hwnd = hwnd_;
   hwnd_ = nullptr;
   if (hwnd) DestroyWindow(hwnd);
 }
 
-HWND PracticeWindow::Add(const char* cls, const char* text, DWORD style, int x, int y, int w, int h,
-                         const std::string& name, std::function<void(int)> onCommand, HFONT font) {
-  HWND control = CreateWindowExA(0, cls, text, WS_CHILD | WS_VISIBLE | style, x, y, w, h, hwnd_, nullptr,
-                                 GetModuleHandleA(nullptr), nullptr);
-  SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font ? font : fonts_.Get(Font{})), FALSE);
-  return mirror_->AddWindow(control, name, std::move(onCommand));
+void PracticeWindow::Sync() {
+  if (!hwnd_) return;
+  if (!cardMade_ && desk_.cmdCell[0].Visible) MakeCard();
+  mirror_->Sync();
 }
 
-void PracticeWindow::CreateCells() {
+// The cells, the answer and its button are made when the first grid shows them: before it the
+// cells would show only their numbers, and they were the most of what a start made and painted.
+void PracticeWindow::MakeCard() {
+  cardMade_ = true;
+  PracticeDesk& d = desk_;
+  const Place& card = d.fraCard.At;
+  // The hint stood where the cells go; hidden, it no longer clips the first row.
+  ShowWindow(ControlNamed("lblCardHint"), SW_HIDE);
   HFONT cellFont = fonts_.Get(Font{"", 8, false});
-  // In the tab order (which is the order of the children) right after the card's box.
-  HWND after = ControlNamed("cardBox");
-  for (int column = 0; column < 8; ++column) {
-    for (int row = 0; row < 8; ++row) {
-      int cell = PlayerCard::CellNumber(column, row);
-      HWND b = Add("BUTTON", "", BS_CHECKBOX | BS_PUSHLIKE | BS_MULTILINE | BS_CENTER | BS_VCENTER | WS_TABSTOP,
-                   kCardLeft + column * kCellStep, kCardTop + row * kCellStep, kCellSize, kCellSize,
-                   "cell" + std::to_string(cell),
-                   [this, cell](int n) {
-                     if (n != BN_CLICKED) return;
-                     card_.Toggle(cell);
-                     SyncCard();
-                   },
-                   cellFont);
-      SetWindowPos(b, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-      after = b;
-      cells_[static_cast<size_t>(cell)] = b;
-    }
+  for (int cell = 0; cell < 64; ++cell) {
+    mirror_->AddButton(d.cmdCell[static_cast<size_t>(cell)], "cell" + std::to_string(cell),
+                       [&d, cell] { d.OnCellClick(cell); }, card, cellFont);
   }
-}
-
-std::string PracticeWindow::TextOf(const std::string& name) const { return EditText(ControlNamed(name)); }
-
-void PracticeWindow::SendPrivate() {
-  room_.PrivateToHost(TextOf("playerName"), TextOf("message"));
-  SetWindowTextA(ControlNamed("message"), "");
+  mirror_->AddTextBox(d.txtAnswer, "cardAnswer", ES_LEFT, card);
+  mirror_->AddButton(d.cmdSendAnswer, "sendAnswer", [&d] { d.OnSendAnswerClick(); }, card);
+  mirror_->LayFramesUnder();
 }
 
 void PracticeWindow::Show(int x, int y) {
@@ -154,7 +118,7 @@ void PracticeWindow::Show(int x, int y) {
 
 void PracticeWindow::SyncText() {
   if (!hwnd_) return;
-  ChatViewFeed::Update update = feed_.Next(room_);
+  ChatViewFeed::Update update = feed_.Next(desk_.Room());
   if (update.clear) SetWindowTextA(chat_, "");
   if (update.append) {
     std::string add = ChatViewText(update.lines, kViewLineBytes);
@@ -184,29 +148,6 @@ void PracticeWindow::SyncText() {
     SendMessageA(chat_, EM_SETSEL, static_cast<WPARAM>(length), length);
     SendMessageA(chat_, EM_SCROLLCARET, 0, 0);
   }
-  HWND avatar = ControlNamed("hostAvatar");
-  std::string shown = PlainWindowText(room_.HostAvatar());
-  if (GetFocus() != avatar && EditText(avatar) != shown) SetWindowTextA(avatar, shown.c_str());
-}
-
-void PracticeWindow::SyncCard() {
-  if (!hwnd_) return;
-  // The 64 cells are made with the first grid: before it they would show only their numbers,
-  // and they were the most of what a start made and painted.
-  if (card_.HasGrid() && !cells_[0]) CreateCells();
-  for (int cell = 0; cell < 64 && cells_[0]; ++cell) {
-    HWND b = cells_[static_cast<size_t>(cell)];
-    std::string letter = card_.HasGrid() ? PlainWindowText(std::string(1, card_.Cell(cell / 8, cell % 8))) : "";
-    if (letter == "&") letter = "&&";
-    std::string caption = letter + "\r\n" + std::to_string(cell);
-    if (EditText(b) != caption) SetWindowTextA(b, caption.c_str());
-    WPARAM check = card_.Picked(cell) ? BST_CHECKED : BST_UNCHECKED;
-    if (static_cast<WPARAM>(SendMessageA(b, BM_GETCHECK, 0, 0)) != check) SendMessageA(b, BM_SETCHECK, check, 0);
-    if ((IsWindowEnabled(b) != FALSE) != card_.HasGrid()) EnableWindow(b, card_.HasGrid());
-  }
-  std::string answer = card_.Answer();
-  HWND box = ControlNamed("cardAnswer");
-  if (EditText(box) != answer) SetWindowTextA(box, answer.c_str());
 }
 
 LRESULT CALLBACK PracticeWindow::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -222,25 +163,23 @@ LRESULT PracticeWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         // Enter: the text field sends to the host; the avatar field takes the new name.
         HWND focus = GetFocus();
         if (focus == ControlNamed("message")) {
-          SendPrivate();
+          desk_.OnPrivateClick();
         } else if (focus == ControlNamed("hostAvatar")) {
-          room_.SetHostAvatar(TextOf("hostAvatar"));
+          desk_.OnHostAvatarDone();
         }
         return 0;
       }
-      if (mirror_->OnCommand(wParam, lParam)) return 0;
+      if (HIWORD(wParam) == EN_KILLFOCUS && reinterpret_cast<HWND>(lParam) == ControlNamed("hostAvatar")) {
+        desk_.OnHostAvatarDone();
+        return 0;
+      }
       break;
-    case WM_CTLCOLORSTATIC: {
-      // The read-only chat and answer stay white, as text to read.
-      HWND control = reinterpret_cast<HWND>(lParam);
-      if (control == chat_ || control == ControlNamed("cardAnswer")) {
+    case WM_CTLCOLORSTATIC:
+      // The read-only chat stays white, as text to read.
+      if (reinterpret_cast<HWND>(lParam) == chat_) {
         SetBkColor(reinterpret_cast<HDC>(wParam), GetSysColor(COLOR_WINDOW));
         return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
       }
-      break;
-    }
-    case WM_SETCURSOR:
-      if (WaitPointer::Apply()) return TRUE;
       break;
     case WM_CLOSE:
       ShowWindow(hwnd_, SW_HIDE);  // the room goes on; the program's end closes it
@@ -248,6 +187,7 @@ LRESULT PracticeWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     default:
       break;
   }
+  if (std::optional<LRESULT> common = mirror_->OnWindowMessage(hwnd_, message, wParam, lParam)) return *common;
   return DefWindowProcA(hwnd_, message, wParam, lParam);
 }
 

@@ -1,5 +1,5 @@
-// PracticeWindow: the practice room's Win32 window: the chat text, speaking as any player, and a
-// player's card that picks up each grid and sends an answer.
+// PracticeWindow: the practice room's Win32 window, mirroring the PracticeDesk presenter: the
+// chat text, speaking as any player, and a player's card that picks up each grid and sends an answer.
 #pragma once
 
 #include <windows.h>
@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "practice/chat_view_feed.h"
-#include "practice/player_card.h"
+#include "practice/practice_desk.h"
 #include "practice/practice_room.h"
 #include "win32/win32_controls.h"
 #include "win32/win32_event_loop.h"
@@ -27,30 +27,27 @@ class PracticeWindow {
 
   // Shows the window with its top left corner at x, y (screen pixels).
   void Show(int x, int y);
+  // Appends what the chat view has not shown of the room's text.
   void SyncText();
-  void SyncCard();
+  void Sync();
 
   HWND Handle() const { return hwnd_; }
   // "chatText", "hostAvatar", "playerName", "message", "sayInRoom", "privateToHost",
-  // "systemItem", "cell0".."cell63" (from the first grid on), "cardAnswer", "sendAnswer".
+  // "systemItem", "cardBox", "lblCard", "lblCardHint", and from the first grid on "cell0".."cell63",
+  // "cardAnswer", "sendAnswer".
   HWND ControlNamed(const std::string& name) const { return mirror_->Named(name); }
 
  private:
   static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
-  HWND Add(const char* cls, const char* text, DWORD style, int x, int y, int w, int h, const std::string& name,
-           std::function<void(int)> onCommand = {}, HFONT font = nullptr);
-  void CreateCells();
-  std::string TextOf(const std::string& name) const;
-  void SendPrivate();
+  void MakeCard();
 
-  PracticeRoom& room_;
+  PracticeDesk desk_;
   Win32EventLoop& loop_;
-  PlayerCard card_;
   HWND hwnd_ = nullptr;
   FontCache fonts_;
   std::unique_ptr<ControlMirror> mirror_;
-  std::array<HWND, 64> cells_{};
+  bool cardMade_ = false;
   HWND chat_ = nullptr;
   int filter_ = 0;
   static constexpr int kViewLines = 5000;

@@ -37,12 +37,16 @@ std::string WindowText(HWND hwnd) {
   return text;
 }
 
-// A button's caption is plain text: an "&" shows as itself, never as an access key.
+// A button's caption is plain text: an "&" shows as itself, never as an access key; a line break
+// is CR LF, as a multi-line button shows it.
 std::string ButtonText(const std::string& caption) {
   std::string out;
+  char last = '\0';
   for (char c : PlainWindowText(caption)) {
+    if (c == '\n' && last != '\r') out += '\r';
     out += c;
     if (c == '&') out += '&';
+    last = c;
   }
   return out;
 }
@@ -135,7 +139,11 @@ HWND ControlMirror::AddButton(const Button& model, const std::string& name, std:
   // first shows, every message spared counts in the start.
   std::string caption = ButtonText(model.Caption);
   DWORD state = (model.Visible ? WS_VISIBLE : 0) | (model.Enabled ? 0 : WS_DISABLED);
-  HWND hwnd = Create("BUTTON", BS_PUSHBUTTON | WS_TABSTOP | state, model.At, origin, id, font, caption);
+  // A checkable button stays pressed while checked; the mirror sets its check, not the click.
+  DWORD kind = model.Checkable ? BS_CHECKBOX | BS_PUSHLIKE | BS_MULTILINE | BS_CENTER | BS_VCENTER
+               : model.Default ? BS_DEFPUSHBUTTON
+                               : BS_PUSHBUTTON;
+  HWND hwnd = Create("BUTTON", kind | WS_TABSTOP | state, model.At, origin, id, font, caption);
   Control c{hwnd, name};
   c.button = &model;
   c.origin = origin;
@@ -320,6 +328,10 @@ void ControlMirror::SyncControl(Control& c) {
     visible = c.button->Visible;
     tip = &c.button->ToolTip;
     if (c.button->At.Width > 0) at = &c.button->At;
+    if (c.button->Checkable && c.button->Checked != c.checked) {
+      c.checked = c.button->Checked;
+      SendMessageA(c.hwnd, BM_SETCHECK, c.checked ? BST_CHECKED : BST_UNCHECKED, 0);
+    }
   } else if (c.textBox) {
     shown = PlainWindowText(c.textBox->Text);
     text = &shown;

@@ -50,8 +50,9 @@ class ControlMirror {
   ControlMirror(const ControlMirror&) = delete;
   ControlMirror& operator=(const ControlMirror&) = delete;
 
-  // A push button bound to its model (caption, enabled, visible, tool tip, place); a click
-  // calls onClick. Buttons without a place are placed by the caller.
+  // A push button bound to its model (caption, enabled, visible, tool tip, place, check mark of a
+  // checkable one, the default button's frame); a click calls onClick. Buttons without a place
+  // are placed by the caller.
   HWND AddButton(const Button& model, const std::string& name, std::function<void()> onClick,
                  const Place& origin = {}, HFONT font = nullptr);
   // A read-only text box bound to its model, centred by default.
@@ -127,7 +128,7 @@ class ControlMirror {
     std::function<void(int)> onCommand;
     // What the control shows now.
     std::string text, tip;
-    bool enabled = true, visible = true;
+    bool enabled = true, visible = true, checked = false;
     RECT at{};
     std::vector<std::string> lines;
     int selected = -1;

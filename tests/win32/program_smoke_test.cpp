@@ -106,14 +106,24 @@ TEST(Win32Program, OnePuzzleEndToEndThroughWindowMessages) {
   SetWindowTextA(rig.Practice("message"), "*");
   Click(rig.Practice("privateToHost"));
   EXPECT_NE(rig.program.Room().Text().find("ESP from Ann: *\r\n"), std::string::npos);
-  EXPECT_FALSE(rig.Practice("cell0"));  // the card makes its cells with the first grid
+  EXPECT_EQ(Text(rig.Practice("message")), "");
+  // Before the first grid the card holds only its hint: no cells, no answer, no Send.
+  EXPECT_EQ(Text(rig.Practice("lblCardHint")), "The grid comes with the next Search");
+  EXPECT_TRUE(IsWindowVisible(rig.Practice("lblCardHint")));
+  for (const char* made : {"cell0", "cardAnswer", "sendAnswer"}) EXPECT_FALSE(rig.Practice(made)) << made;
   Click(rig.Control("cmdLQ"));
   EXPECT_EQ(Text(rig.Control("cmdLQ")), "Repeat LQ");
   EXPECT_EQ(Text(rig.Practice("cell1")), "O\r\n1");  // the card took the grid from the chat
+  EXPECT_FALSE(IsWindowVisible(rig.Practice("lblCardHint")));
+  EXPECT_TRUE(IsWindowVisible(rig.Practice("sendAnswer")));
   Click(rig.Control("cmdWord"));
   for (const char* cell : {"cell3", "cell0", "cell2", "cell1"}) Click(rig.Practice(cell));
   EXPECT_EQ(Text(rig.Practice("cardAnswer")), " 0 1 2 3");
+  EXPECT_EQ(SendMessageA(rig.Practice("cell2"), BM_GETCHECK, 0, 0), BST_CHECKED);
   Click(rig.Practice("sendAnswer"));
+  EXPECT_NE(rig.program.Room().Text().find("ESP from Ann:  0 1 2 3\r\n"), std::string::npos);
+  EXPECT_EQ(Text(rig.Practice("cardAnswer")), "");  // sent: the picks are cleared
+  EXPECT_EQ(SendMessageA(rig.Practice("cell2"), BM_GETCHECK, 0, 0), BST_UNCHECKED);
 
   // Count Down closes the puzzle: closing lines, collection, places, the player list.
   Click(rig.Control("cmdCountDown"));

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -77,10 +78,11 @@ struct Rig {
   }
 };
 
-// The practice room on the main window's row, the gap between them, on one side or the other.
-void ExpectBeside(HWND room, HWND main) {
+// The practice room on the main window's row (as far down as the area lets a taller room go), the
+// gap between them, on one side or the other.
+void ExpectBeside(HWND room, HWND main, const RECT& area) {
   RECT r = Outer(room), m = Outer(main);
-  EXPECT_EQ(r.top, m.top);
+  EXPECT_EQ(r.top, std::min(m.top, area.bottom - (r.bottom - r.top)));
   const int gap = kBesideGap / kTwipsPerPixel;
   EXPECT_TRUE(r.left == m.right + gap || r.right + gap == m.left)
       << "room " << r.left << "-" << r.right << ", main " << m.left << "-" << m.right;
@@ -93,7 +95,7 @@ TEST(Win32Placement, AStoredPlaceOffTheScreenOpensBothWindowsWhollyOnIt) {
   rig.Start();
   EXPECT_TRUE(WhollyWithin(rig.Main(), rig.area));
   EXPECT_TRUE(WhollyWithin(rig.Room(), rig.area));
-  ExpectBeside(rig.Room(), rig.Main());
+  ExpectBeside(rig.Room(), rig.Main(), rig.area);
   rig.Close();
 }
 
@@ -113,10 +115,10 @@ TEST(Win32Placement, AWindowTheHostMovedLowComesBackWhollyOnTheScreen) {
   EXPECT_TRUE(WhollyWithin(rig.Main(), rig.area));
   EXPECT_TRUE(WhollyWithin(rig.program->Window().ControlNamed("cmdDelete"), rig.area));
   EXPECT_TRUE(WhollyWithin(rig.Room(), rig.area));
-  for (const char* button : {"sayInRoom", "privateToHost", "systemItem", "sendAnswer"}) {
+  for (const char* button : {"sayInRoom", "privateToHost", "systemItem", "cardBox"}) {
     EXPECT_TRUE(WhollyWithin(rig.program->Practice()->ControlNamed(button), rig.area)) << button;
   }
-  ExpectBeside(rig.Room(), rig.Main());
+  ExpectBeside(rig.Room(), rig.Main(), rig.area);
 
   // Moved low again, the window comes back on the screen when an editor closes.
   SetWindowPos(rig.Main(), nullptr, lowLeft, lowTop, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
