@@ -90,6 +90,29 @@ class EditorShell {
   // Asks for a close later, from the message loop, so that no handler loses its window.
   void PostClose();
   ControlMirror& Mirror() { return *mirror_; }
+  // The presenter's redraws and close requests reach this window until Detach.
+  template <typename Editor>
+  void Attach(Editor& editor) {
+    editor.Changed = [this] { Sync(); };
+    editor.CloseRequested = [this] { PostClose(); };
+  }
+  template <typename Editor>
+  static void Detach(Editor& editor) {
+    editor.Changed = nullptr;
+    editor.CloseRequested = nullptr;
+  }
+  // The File menu of the editors that keep a file: New, Open, Save, Save As, Exit.
+  template <typename Editor>
+  void AddFileMenu(HMENU bar, Editor& editor) {
+    ControlMirror& m = Mirror();
+    HMENU file = m.AddMenu(bar, editor.mnuFile, "mnuFile");
+    m.AddMenuItem(file, editor.mnuNew, "mnuNew", [&editor] { editor.OnNewMenu(); });
+    m.AddMenuItem(file, editor.mnuOpen, "mnuOpen", [&editor] { editor.OnOpenMenu(); });
+    m.AddMenuItem(file, editor.mnuSave, "mnuSave", [&editor] { editor.OnSaveMenu(); });
+    m.AddMenuItem(file, editor.mnuSaveAs, "mnuSaveAs", [&editor] { editor.OnSaveAsMenu(); });
+    AppendMenuA(file, MF_SEPARATOR, 0, nullptr);
+    m.AddMenuItem(file, editor.mnuExit, "mnuExit", [&editor] { editor.OnExitMenu(); });
+  }
   FontCache& Fonts() { return fonts_; }
   HWND Owner() const { return owner_; }
 

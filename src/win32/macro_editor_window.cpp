@@ -12,14 +12,12 @@ MacroEditorWindow::MacroEditorWindow(std::unique_ptr<MacroEditor> editor, Win32E
   CreateWindowFrom({"frmMacro", e.Caption, e.ClientArea, std::nullopt, e.WindowFont, e.Opens});
   CreateControls();
   HMENU bar = CreateMenus();
-  e.Changed = [this] { Sync(); };
-  e.CloseRequested = [this] { PostClose(); };
+  Attach(e);
   ShowWithMenu(bar);
 }
 
 MacroEditorWindow::~MacroEditorWindow() {
-  editor_->Changed = nullptr;
-  editor_->CloseRequested = nullptr;
+  Detach(*editor_);
 }
 
 void MacroEditorWindow::CreateControls() {
@@ -40,16 +38,8 @@ void MacroEditorWindow::CreateControls() {
 }
 
 HMENU MacroEditorWindow::CreateMenus() {
-  MacroEditor& e = *editor_;
-  ControlMirror& m = Mirror();
   HMENU bar = CreateMenu();
-  HMENU file = m.AddMenu(bar, e.mnuFile, "mnuFile");
-  m.AddMenuItem(file, e.mnuNew, "mnuNew", [this] { editor_->OnNewMenu(); });
-  m.AddMenuItem(file, e.mnuOpen, "mnuOpen", [this] { editor_->OnOpenMenu(); });
-  m.AddMenuItem(file, e.mnuSave, "mnuSave", [this] { editor_->OnSaveMenu(); });
-  m.AddMenuItem(file, e.mnuSaveAs, "mnuSaveAs", [this] { editor_->OnSaveAsMenu(); });
-  AppendMenuA(file, MF_SEPARATOR, 0, nullptr);
-  m.AddMenuItem(file, e.mnuExit, "mnuExit", [this] { editor_->OnExitMenu(); });
+  AddFileMenu(bar, *editor_);
   return bar;
 }
 

@@ -12,15 +12,13 @@ PrizeEditorWindow::PrizeEditorWindow(std::unique_ptr<PrizeEditor> editor, Win32E
   CreateWindowFrom({"frmPrizes", e.Caption, e.ClientArea, std::nullopt, e.WindowFont, e.Opens, true});
   CreateControls();
   HMENU bar = CreateMenus();
-  e.Changed = [this] { Sync(); };
-  e.CloseRequested = [this] { PostClose(); };
+  Attach(e);
   e.Open();
   ShowWithMenu(bar);
 }
 
 PrizeEditorWindow::~PrizeEditorWindow() {
-  editor_->Changed = nullptr;
-  editor_->CloseRequested = nullptr;
+  Detach(*editor_);
 }
 
 void PrizeEditorWindow::CreateControls() {
@@ -50,16 +48,8 @@ void PrizeEditorWindow::CreateControls() {
 }
 
 HMENU PrizeEditorWindow::CreateMenus() {
-  PrizeEditor& e = *editor_;
-  ControlMirror& m = Mirror();
   HMENU bar = CreateMenu();
-  HMENU file = m.AddMenu(bar, e.mnuFile, "mnuFile");
-  m.AddMenuItem(file, e.mnuNew, "mnuNew", [this] { editor_->OnNewMenu(); });
-  m.AddMenuItem(file, e.mnuOpen, "mnuOpen", [this] { editor_->OnOpenMenu(); });
-  m.AddMenuItem(file, e.mnuSave, "mnuSave", [this] { editor_->OnSaveMenu(); });
-  m.AddMenuItem(file, e.mnuSaveAs, "mnuSaveAs", [this] { editor_->OnSaveAsMenu(); });
-  AppendMenuA(file, MF_SEPARATOR, 0, nullptr);
-  m.AddMenuItem(file, e.mnuExit, "mnuExit", [this] { editor_->OnExitMenu(); });
+  AddFileMenu(bar, *editor_);
   return bar;
 }
 

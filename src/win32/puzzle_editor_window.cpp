@@ -19,14 +19,12 @@ PuzzleEditorWindow::PuzzleEditorWindow(std::unique_ptr<PuzzleEditor> editor, Win
   CreateWindowFrom({"frmGrid", e.Caption, e.ClientArea, e.BackColour, e.WindowFont, e.Opens});
   CreateControls();
   HMENU bar = CreateMenus();
-  e.Changed = [this] { Sync(); };
-  e.CloseRequested = [this] { PostClose(); };
+  Attach(e);
   ShowWithMenu(bar);
 }
 
 PuzzleEditorWindow::~PuzzleEditorWindow() {
-  editor_->Changed = nullptr;
-  editor_->CloseRequested = nullptr;
+  Detach(*editor_);
 }
 
 void PuzzleEditorWindow::CreateControls() {
