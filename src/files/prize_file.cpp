@@ -15,8 +15,10 @@ bool IsFieldBlank(char c) { return c == ' ' || c == '\t'; }
 
 // Reads one field from pos: a quoted field is the text up to its closing quote (a doubled quote
 // inside stands for one; a quote left open runs to the end of the line), anything else is the
-// text up to the next comma without blanks at its ends. pos ends after the field's comma.
-std::string ReadField(const std::string& line, size_t& pos) {
+// text up to the next comma without blanks at its ends. pos ends after the field's comma;
+// atComma tells whether one ended it (else the end of the line did).
+std::string ReadField(const std::string& line, size_t& pos, bool& atComma) {
+  atComma = false;
   while (pos < line.size() && IsFieldBlank(line[pos])) ++pos;
   std::string field;
   if (pos < line.size() && line[pos] == '"') {
@@ -38,37 +40,51 @@ std::string ReadField(const std::string& line, size_t& pos) {
       break;
     }
     size_t comma = line.find(',', pos);
-    pos = comma == std::string::npos ? line.size() : comma + 1;
+    atComma = comma != std::string::npos;
+    pos = atComma ? comma + 1 : line.size();
     return field;
   }
   size_t comma = line.find(',', pos);
-  size_t end = comma == std::string::npos ? line.size() : comma;
+  atComma = comma != std::string::npos;
+  size_t end = atComma ? comma : line.size();
   field = TrimBlanks(line.substr(pos, end - pos));
-  pos = comma == std::string::npos ? line.size() : comma + 1;
+  pos = atComma ? comma + 1 : line.size();
   return field;
 }
 
 // An entry is one line: the prize, then the donor (empty when the line has no second field).
-PrizeRecord ReadEntry(LineReader& lines) {
+// A prize alone on the file's last line leaves the entry unfinished: its donor would come from
+// the next line, and there is none.
+PrizeRecord ReadEntry(LineReader& lines, bool& unfinished) {
   std::string line;
   lines.ReadLine(line);
   size_t pos = 0;
+  bool atComma = false;
   PrizeRecord entry;
-  entry.Prize = ReadField(line, pos);
-  entry.Donor = ReadField(line, pos);
+  entry.Prize = ReadField(line, pos, atComma);
+  unfinished = !atComma && !entry.Prize.empty() && lines.AtEnd();
+  if (atComma) entry.Donor = ReadField(line, pos, atComma);
   return entry;
 }
 
+struct TableRead {
+  std::vector<PrizeRecord> Entries;
+  bool EndedInsideEntry = false;  // the last entry is in Entries all the same
+};
+
 // Reads entries until one with an empty prize, the end of the file, or capacity entries.
-// Entries are whole lines, so the file cannot end inside one.
-std::vector<PrizeRecord> ReadTable(LineReader& lines, size_t capacity) {
-  std::vector<PrizeRecord> table;
-  while (!lines.AtEnd() && table.size() < capacity) {
-    PrizeRecord entry = ReadEntry(lines);
+TableRead ReadTable(LineReader& lines, size_t capacity) {
+  TableRead read;
+  while (!lines.AtEnd() && read.Entries.size() < capacity) {
+    PrizeRecord entry = ReadEntry(lines, read.EndedInsideEntry);
     if (entry.Prize.empty()) break;
-    table.push_back(std::move(entry));
+    read.Entries.push_back(std::move(entry));
   }
-  return table;
+  return read;
+}
+
+FileReport PrizeFileProblem(const FileError& error, const std::string& path) {
+  return {error, NumberFirstMessage(error, "Problem with Prize file.\r\n" + path), "Problem with Prize File"};
 }
 
 template <size_t N>
@@ -108,17 +124,25 @@ PrizeFileRead ReadPrizeFile(const std::string& path) {
   std::string bytes;
   FileError error;
   if (!ReadWholeFile(path, bytes, error)) {
-    read.Report = {error, NumberFirstMessage(error, "Problem with Prize file.\r\n" + path),
-                   "Problem with Prize File"};
+    read.Report = PrizeFileProblem(error, path);
     return read;
   }
   LineReader lines(bytes);
   std::string line;
   while (lines.ReadLine(line)) {
     if (StartsWithNoCase(line, "[prizes")) {
-      read.Contents.Master = ReadTable(lines, kMaxMasterPrizes);
+      // An unfinished entry here is passed over: the list keeps it as it was read.
+      read.Contents.Master = ReadTable(lines, kMaxMasterPrizes).Entries;
     } else if (StartsWithNoCase(line, "[game prizes")) {
-      read.Contents.Game = ReadTable(lines, kMaxGamePrizes);
+      TableRead places = ReadTable(lines, kMaxGamePrizes);
+      if (places.EndedInsideEntry) {
+        // A place without its donor: the places read whole stay, and the host is told.
+        places.Entries.pop_back();
+        read.Contents.Game = std::move(places.Entries);
+        read.Report = PrizeFileProblem(MakeError(kErrInputPastEnd), path);
+        return read;
+      }
+      read.Contents.Game = std::move(places.Entries);
     }
   }
   return read;

@@ -20,7 +20,9 @@ struct PrizeFileContents {
 
 struct PrizeFileRead {
   PrizeFileContents Contents;
-  FileReport Report;  // a failure as a "Problem with Prize File" message; nothing was read then
+  // A failure as a "Problem with Prize File" message. A file that cannot be read gives no
+  // Contents; one that ends inside a place of the prize table keeps what was read before it.
+  FileReport Report;
 };
 
 // Reads the prize file at path; an empty path reads nothing and fails not.

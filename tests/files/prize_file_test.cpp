@@ -133,6 +133,34 @@ TEST(PrizeFile, ReadsSectionsAndEntryLines) {
   }
 }
 
+// The donor's field never comes: in the prize table that ends the loading with the message,
+// keeping the places read whole; in the master list the entry is kept with what it had.
+TEST(PrizeFile, EndInsideAnEntry) {
+  const Table oldMaster = {{"Old master", "M"}};
+  struct Case { const char* name; const char* file; bool fails; Table master; Table places; } cases[] = {
+      {"prize table", "[Game Prizes]\r\n\"A\"", true, oldMaster, {}},
+      {"prize table after a whole place", "[Prizes]\r\n\"Hat\",\"Bo\"\r\n\"\",\"\"\r\n\r\n"
+       "[Game Prizes]\r\n\"Cup\",\"Ann\"\r\n\"A\"\r\n", true, {{"Hat", "Bo"}}, {{"Cup", "Ann"}}},
+      {"prize table, donor's field begun", "[Game Prizes]\r\n\"A\",", false, oldMaster, {{"A", ""}}},
+      {"master list", "[Prizes]\r\n\"Hat\",\"Bo\"\r\n\"A\"\r\n", false, {{"Hat", "Bo"}, {"A", ""}}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    GameState state;
+    SetMaster(state, oldMaster);
+    std::string path = folder.Write("prizes.txt", c.file);
+    FileReport report = Load(path, state);
+    EXPECT_EQ(report.Failed(), c.fails);
+    if (c.fails) {
+      EXPECT_EQ(report.Text, "Error = 62\r\nInput past end of file\r\nProblem with Prize file.\r\n" + path);
+      EXPECT_EQ(report.Title, "Problem with Prize File");
+    }
+    EXPECT_EQ(MasterTable(state), c.master);
+    EXPECT_EQ(GameTable(state), c.places);
+  }
+}
+
 TEST(PrizeFile, JunkEndsCalmly) {
   TempFolder folder;
   GameState state;
