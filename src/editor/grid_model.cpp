@@ -82,8 +82,11 @@ bool PlaceWord(CellGrid& grid, const std::string& text, ArrowDirection direction
 }
 
 RandomSource ClockRandom() {
-  auto engine = std::make_shared<std::mt19937>(
-      static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count()));
+  return SeededRandom(static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count()));
+}
+
+RandomSource SeededRandom(unsigned seed) {
+  auto engine = std::make_shared<std::mt19937>(seed);
   return [engine] { return std::uniform_real_distribution<double>(0.0, 1.0)(*engine); };
 }
 

@@ -57,6 +57,8 @@ bool PlaceWord(CellGrid& grid, const std::string& text, ArrowDirection direction
 using RandomSource = std::function<double()>;
 // A source seeded from the clock.
 RandomSource ClockRandom();
+// The same source from a fixed seed, so a run can be repeated.
+RandomSource SeededRandom(unsigned seed);
 
 // A cell whose first character is a letter or digit keeps it in upper case (cut to one
 // character); every other cell gets a random letter A..Z. States stay.

@@ -454,10 +454,7 @@ bool PuzzleEditor::CheckWords(bool forAdd) {
       return false;
     }
   }
-  int extra = 0;
-  for (const Cell& cell : txtGrid) {
-    if (cell.State != CellState::Plain && cell.State != CellState::Found) ++extra;
-  }
+  const int extra = ExtraCells(txtGrid);
   if (extra == 1) Tell("There is 1 extra character!", kCheckTitle);
   if (extra > 1) Tell("There are " + std::to_string(extra) + " extra characters!", kCheckTitle);
   return extra == 0;

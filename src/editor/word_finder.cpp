@@ -36,10 +36,11 @@ std::array<std::vector<int>, kSearchLineCount> MakeLines() {
   return lines;
 }
 
-// The first position in the line at which every character of word equals its cell's content.
-int FirstPlacement(const CellGrid& grid, const std::vector<int>& cells, const std::string& word) {
+// The first position from `from` on in the line at which every character of word equals its
+// cell's content.
+int FirstPlacement(const CellGrid& grid, const std::vector<int>& cells, const std::string& word, size_t from = 0) {
   if (word.size() > cells.size()) return -1;
-  for (size_t p = 0; p + word.size() <= cells.size(); ++p) {
+  for (size_t p = from; p + word.size() <= cells.size(); ++p) {
     bool match = true;
     for (size_t i = 0; i < word.size() && match; ++i) {
       const std::string& text = grid[cells[p + i]].Text;
@@ -88,6 +89,26 @@ int FindWord(CellGrid& grid, const std::string& word) {
   const long long length = static_cast<long long>(word.size());
   if (hits > length) return static_cast<int>(std::nearbyint(static_cast<double>(hits) / length));
   return verdict;
+}
+
+int ExtraCells(const CellGrid& grid) {
+  int extra = 0;
+  for (const Cell& cell : grid) {
+    if (cell.State != CellState::Plain && cell.State != CellState::Found) ++extra;
+  }
+  return extra;
+}
+
+int CountPlacements(const CellGrid& grid, const std::string& word) {
+  if (word.empty()) return 0;
+  int count = 0;
+  for (const auto& cells : SearchLineCells()) {
+    for (int p = FirstPlacement(grid, cells, word); p >= 0;
+         p = FirstPlacement(grid, cells, word, static_cast<size_t>(p) + 1)) {
+      ++count;
+    }
+  }
+  return count;
 }
 
 }  // namespace lq

@@ -26,4 +26,12 @@ std::array<std::string, kSearchLineCount> SearchLines(const CellGrid& grid);
 // always lies on the cells it names.
 int FindWord(CellGrid& grid, const std::string& word);
 
+// The cells a check counts as extra: neither Plain nor Found.
+int ExtraCells(const CellGrid& grid);
+
+// Every placement of word in every line, not only the first of each line as FindWord takes
+// them: a grid can pass FindWord with a second placement further along the same line. A word
+// that reads the same both ways counts each of its cells' runs twice, once for each sense.
+int CountPlacements(const CellGrid& grid, const std::string& word);
+
 }  // namespace lq
