@@ -163,6 +163,8 @@ class Console : public LQMainControls {
   void StageNextPuzzle();
   void StartTimer2();
   void StopTimer2();
+  // Stops the automatic countdown, announced or only armed.
+  void StopCountdown();
   void EnableFinishIfPrizes();
   // What the status line Text3 and the word box Text1 show for the game's stage.
   enum class Stage { Puzzle, TieBreaker, NoMore, Finished };

@@ -257,6 +257,12 @@ void Console::StopTimer2() {
   timer2_ = 0;
 }
 
+void Console::StopCountdown() {
+  state_.CountdownRunning = false;
+  StopTimer2();
+  state_.CountdownSeconds = 0;
+}
+
 void Console::Timer2Tick() {
   if (!state_.CountdownRunning) {
     state_.CountdownRunning = true;
@@ -271,9 +277,7 @@ void Console::Timer2Tick() {
   }
   if (state_.CountdownSeconds <= 5) {
     cmdCountDown.Enabled = false;
-    state_.CountdownSeconds = 0;
-    state_.CountdownRunning = false;
-    StopTimer2();
+    StopCountdown();
     OnCountDownClick();
   }
   Refresh();
@@ -286,9 +290,7 @@ void Console::OnCountDownClick() {
   SetEnabled({&cmdGet, &cmdLQ, &cmdWord, &cmdScores, &cmdFinish, &cmdCountDown}, false);
   if (state_.Mode == GameMode::Playing) {
     if (state_.CountdownRunning) {
-      state_.CountdownRunning = false;
-      StopTimer2();
-      state_.CountdownSeconds = 0;
+      StopCountdown();
       cmdCountDown.Caption = "Countdown";
       cmdCountDown.Enabled = true;
       cmdGet.Enabled = cmdLQ.Enabled = cmdWord.Enabled = cmdScores.Enabled = true;
@@ -308,6 +310,8 @@ void Console::OnCountDownClick() {
 }
 
 void Console::ClosePuzzle() {
+  // A countdown armed by Word but not yet ticked would close the next puzzle unplayed.
+  StopCountdown();
   int16_t a = state_.HostOptions.Auto;
   if (a >= 1 && a <= 3) SetCountDownCaptionByAuto();  // with Auto off the caption stays
   for (const char* line : kClosingLines) Say(line, 1);
