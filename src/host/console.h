@@ -226,6 +226,7 @@ class Console : public LQMainControls {
   int command_ = 0;          // counts the host's commands
   int noticeCommand_ = 0;    // the command the notice was told in
   bool puzzlesPlayed_ = false;  // the last puzzle has closed: nothing is left to search
+  int closesBegun_ = 0;         // so a handler can tell that a close ran inside its pauses
 };
 
 }  // namespace lq

@@ -225,10 +225,17 @@ void Console::OnWordClick() {
   if (n < 1 || n > kMaxPuzzles) return;
   BeginBusy();
   SetEnabled({&cmdScores, &cmdFinish, &cmdLQ, &cmdWord, &cmdGet}, false);
+  const int closesBefore = closesBegun_;
   int delay = state_.HostOptions.Delay;
   Say("*** Please Find Word ***", delay);
   Say("************************", delay);
   Say("* " + state_.Puzzles[n].Word + " *", delay);
+  if (closesBegun_ != closesBefore) {
+    // The countdown's last tick closed the puzzle during these lines and set the buttons for what
+    // it staged: a countdown armed now would close a puzzle whose grid never went out.
+    EndBusy();
+    return;
+  }
   if (state_.GridSent[n]) {
     int16_t a = state_.HostOptions.Auto;
     if (state_.CountdownRunning) {
@@ -312,6 +319,7 @@ void Console::OnCountDownClick() {
 void Console::ClosePuzzle() {
   // A countdown armed by Word but not yet ticked would close the next puzzle unplayed.
   StopCountdown();
+  ++closesBegun_;
   int16_t a = state_.HostOptions.Auto;
   if (a >= 1 && a <= 3) SetCountDownCaptionByAuto();  // with Auto off the caption stays
   for (const char* line : kClosingLines) Say(line, 1);

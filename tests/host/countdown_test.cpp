@@ -2,6 +2,7 @@
 // while its lines go out, the Word button pressed during it, and a close that gets no chat text.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "support/game_fixture.h"
@@ -29,6 +30,50 @@ struct CountdownFixture : ConsoleFixture {
     return folder.Read("vurodozuza.log").find(text) != std::string::npos;
   }
 };
+
+// The countdown's last tick falls in the pauses of a second Word: the close runs inside them and
+// stages what comes next; Word then arms nothing and leaves the buttons as the close set them.
+struct WordCase {
+  const char* name;
+  int puzzles, tieBreaker;
+  int staged;
+  const char* heading;
+  bool searchNext;
+};
+
+void PrintTo(const WordCase& c, std::ostream* os) { *os << c.name; }
+
+struct WordDuringTheClose : CountdownFixture, ::testing::WithParamInterface<WordCase> {};
+
+TEST_P(WordDuringTheClose, ArmsNothing) {
+  const WordCase& c = GetParam();
+  Begin(c.puzzles, 1);
+  state.HostOptions.TieBreaker = static_cast<int16_t>(c.tieBreaker);
+  console.OnSearchClick();
+  console.OnWordClick();
+  clock.RunFor(25500);
+  size_t from = lines.size();
+  console.OnWordClick();
+  EXPECT_TRUE(Said("******   CLOSING   ******", from));
+  EXPECT_EQ(SaidSince(from).back(), "* WORD1 *");  // the word it began with
+  EXPECT_EQ(state.CurrentPuzzle, c.staged);
+  EXPECT_EQ(console.Text3.Text, c.heading);
+  EXPECT_FALSE(console.Timer2Enabled());
+  EXPECT_FALSE(console.cmdCountDown.Enabled);
+  EXPECT_EQ(console.cmdLQ.Enabled, c.searchNext);
+  EXPECT_EQ(console.cmdGet.Enabled, c.searchNext);
+  from = lines.size();
+  clock.RunFor(60000);
+  EXPECT_TRUE(SaidSince(from).empty());
+  EXPECT_FALSE(Logged("Question 2"));
+  EXPECT_EQ(state.CurrentPuzzle, c.staged);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, WordDuringTheClose,
+                         ::testing::Values(WordCase{"NextPuzzle", 4, 0, 2, "Lexi Quarry 2 of 4", true},
+                                           WordCase{"TieBreaker", 2, 1, 2, "Tie Breaker", false},
+                                           WordCase{"NothingLeft", 1, 0, 1, "(no more)", false}),
+                         [](const ::testing::TestParamInfo<WordCase>& param) { return param.param.name; });
 
 // Count Down closes a puzzle whose countdown Word armed again after a cancel, before its first
 // tick: the close stops the countdown, which would otherwise close the next puzzle unplayed.
