@@ -12,6 +12,7 @@
 #include "host/game_log.h"
 #include "host/player_list.h"
 #include "host/scoring.h"
+#include "text/code_page.h"
 #include "text/numbers.h"
 
 namespace {
@@ -28,7 +29,7 @@ void CheckTables(const lq::GameState& state, int playersBefore) {
     const lq::PlayerRecord& a = state.Players[i - 1];
     const lq::PlayerRecord& b = state.Players[i];
     Require(a.Score > b.Score ||
-            (a.Score == b.Score && lq::LowerAscii(a.Name) <= lq::LowerAscii(b.Name)));
+            (a.Score == b.Score && lq::LowerCp1252(a.Name) <= lq::LowerCp1252(b.Name)));
   }
   for (int i = 1; i <= state.PlayerCount; ++i) Require(!state.Players[i].Name.empty());
   for (int i = 1; i <= state.AnswerCount; ++i) {

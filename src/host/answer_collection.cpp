@@ -10,6 +10,7 @@
 
 #include "chatlink/chat_dialect.h"
 #include "host/scoring.h"
+#include "text/code_page.h"
 #include "text/numbers.h"
 
 namespace lq {
@@ -68,9 +69,8 @@ size_t LineEnd(std::string_view text, size_t pos) {
   return text.size();
 }
 
-char LowerByte(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 constexpr uint64_t kEachByte = 0x0101010101010101ull;
+constexpr uint64_t kHighBits = 0x80 * kEachByte;
 
 uint64_t LoadWord(const char* p) {
   uint64_t word;
@@ -88,28 +88,44 @@ uint64_t TailWord(std::string_view text, size_t from) {
   return word;
 }
 
-// Lower-cases the bytes A-Z of a word, eight at a time; others (0x80 up too) stay as they are.
+// A word whose bytes are each lowered by LowerCp1252.
+uint64_t LowerEachByte(uint64_t word) {
+  uint64_t lower = 0;
+  for (int k = 0; k < 8; ++k) {
+    auto c = static_cast<char>(word >> (8 * k));
+    lower |= static_cast<uint64_t>(static_cast<unsigned char>(LowerCp1252(c))) << (8 * k);
+  }
+  return lower;
+}
+
+// Lower-cases a word as LowerCp1252 does; eight at a time when all its bytes are below 0x80,
+// as most names' are (then only A-Z change).
 uint64_t LowerWord(uint64_t word) {
-  const uint64_t low7 = word & (0x7F * kEachByte);
-  const uint64_t atLeastA = low7 + (0x80 - 'A') * kEachByte;
-  const uint64_t aboveZ = low7 + (0x80 - 'Z' - 1) * kEachByte;
-  const uint64_t upper = atLeastA & ~aboveZ & ~word & (0x80 * kEachByte);
+  if ((word & kHighBits) != 0) return LowerEachByte(word);
+  const uint64_t atLeastA = word + (0x80 - 'A') * kEachByte;
+  const uint64_t aboveZ = word + (0x80 - 'Z' - 1) * kEachByte;
+  const uint64_t upper = atLeastA & ~aboveZ & kHighBits;
   return word | (upper >> 2);
 }
 
-// A hash that names equal ignoring case share: each byte is folded with 0x20 (which maps A-Z to
-// a-z, and a few other pairs together too; the exact comparison sorts those out).
-uint64_t LoweredHash(std::string_view text) {
+// A word folded so that names equal ignoring case fold alike: below 0x80 each byte is or-ed with
+// 0x20 (A-Z to a-z, and a few other pairs together too; the exact comparison sorts those out).
+uint64_t FoldWord(uint64_t word) {
   constexpr uint64_t kFold = 0x20 * kEachByte;
+  return ((word & kHighBits) != 0 ? LowerEachByte(word) : word) | kFold;
+}
+
+// A hash that names equal ignoring case share.
+uint64_t LoweredHash(std::string_view text) {
   constexpr uint64_t kMul = 0x9E3779B97F4A7C15ull;
   uint64_t hash = text.size() * kMul;
   size_t i = 0;
   for (; i + 8 <= text.size(); i += 8) {
-    hash = (hash ^ (LoadWord(text.data() + i) | kFold)) * kMul;
+    hash = (hash ^ FoldWord(LoadWord(text.data() + i))) * kMul;
     hash ^= hash >> 29;
   }
   if (i < text.size()) {
-    hash = (hash ^ (TailWord(text, i) | kFold)) * kMul;
+    hash = (hash ^ FoldWord(TailWord(text, i))) * kMul;
     hash ^= hash >> 29;
   }
   return hash ^ (hash >> 32);
@@ -177,7 +193,7 @@ class NameIndex {
     slots_[i] = static_cast<int16_t>(entries_.size());
     NameEntry& entry = entries_.emplace_back();
     entry.key.resize(name.size());
-    std::transform(name.begin(), name.end(), entry.key.begin(), LowerByte);
+    std::transform(name.begin(), name.end(), entry.key.begin(), [](char c) { return LowerCp1252(c); });
     entry.hash = hash;
     return &entry;
   }

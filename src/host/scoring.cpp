@@ -5,6 +5,7 @@
 #include <numeric>
 #include <utility>
 
+#include "text/code_page.h"
 #include "text/numbers.h"
 #include "text/tenths.h"
 
@@ -20,9 +21,7 @@ const std::string& CurrentSolution(const GameState& state) {
   return current >= 1 && current <= kMaxPuzzles ? state.Puzzles[current].Solution : kNone;
 }
 
-unsigned char LowerByte(char c) {
-  return static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-}
+unsigned char LowerByte(char c) { return static_cast<unsigned char>(LowerCp1252(c)); }
 
 // Lower-cased names in plain byte order, without building the lower-cased copies.
 bool NameBefore(const std::string& a, const std::string& b) {

@@ -1,6 +1,7 @@
-// Windows-1252 conversion tables.
+// Windows-1252 conversion and letter-case tables.
 #include "text/code_page.h"
 
+#include <array>
 #include <cstdint>
 
 namespace lq {
@@ -33,7 +34,31 @@ char FromCodePoint(char32_t cp) {
   return '?';
 }
 
+constexpr std::array<unsigned char, 256> MakeLowerTable() {
+  std::array<unsigned char, 256> table{};
+  for (int c = 0; c < 256; ++c) table[c] = static_cast<unsigned char>(c);
+  for (int c = 'A'; c <= 'Z'; ++c) table[c] = static_cast<unsigned char>(c + 0x20);
+  for (int c = 0xC0; c <= 0xDE; ++c) {
+    if (c != 0xD7) table[c] = static_cast<unsigned char>(c + 0x20);
+  }
+  table[0x8A] = 0x9A;
+  table[0x8C] = 0x9C;
+  table[0x8E] = 0x9E;
+  table[0x9F] = 0xFF;
+  return table;
+}
+
+constexpr std::array<unsigned char, 256> kLower = MakeLowerTable();
+
 }  // namespace
+
+char LowerCp1252(char c) { return static_cast<char>(kLower[static_cast<unsigned char>(c)]); }
+
+std::string LowerCp1252(std::string_view text) {
+  std::string lower(text.size(), '\0');
+  for (size_t i = 0; i < text.size(); ++i) lower[i] = LowerCp1252(text[i]);
+  return lower;
+}
 
 std::string Cp1252ToUtf8(const std::string& text) {
   std::string out;

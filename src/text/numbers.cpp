@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "text/code_page.h"
+
 namespace lq {
 
 std::string TrimBlanks(const std::string& text) {
@@ -23,11 +25,15 @@ std::string LowerAscii(const std::string& text) {
 
 bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
   if (text.size() < prefix.size()) return false;
-  return LowerAscii(text.substr(0, prefix.size())) == LowerAscii(prefix);
+  return EqualsNoCase(text.substr(0, prefix.size()), prefix);
 }
 
 bool EqualsNoCase(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && LowerAscii(a) == LowerAscii(b);
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (LowerCp1252(a[i]) != LowerCp1252(b[i])) return false;
+  }
+  return true;
 }
 
 bool IsPlainNumber(std::string_view text) {

@@ -29,8 +29,9 @@ std::string NumberField(Tenths value);
 // Removes blanks (spaces only) at both ends.
 std::string TrimBlanks(const std::string& text);
 
-// Lower-cases A-Z only; other bytes stay as they are.
+// Lower-cases A-Z only; other bytes stay as they are (for the files' keywords).
 std::string LowerAscii(const std::string& text);
+// Letter case ignored as the code page has it (LowerCp1252).
 bool StartsWithNoCase(const std::string& text, const std::string& prefix);
 bool EqualsNoCase(const std::string& a, const std::string& b);
 

@@ -98,30 +98,33 @@ TEST(Scoring, AddPuzzlePointsCreditsFirstPlayerIgnoringCase) {
   GameState state;
   state.Players[1] = {"Ann", "+", {}, Tenths::FromTenths(51)};
   state.Players[2] = {"Bob", "+", {}, Tenths::Whole(2)};
-  state.PlayerCount = 2;
   state.Answers[1] = {"ANN", "17 25", Tenths::FromTenths(1)};
   state.Answers[2] = {"bob", "1 2", Tenths()};
   state.Answers[3] = {"Ghost", "17 25", Tenths::Whole(3)};
-  state.AnswerCount = 3;
+  state.Players[3] = {"\xC9va \x8Cil", "+", {}, {}};
+  state.Answers[4] = {"\xE9VA \x9CIL", "17 25", Tenths::Whole(4)};
+  state.PlayerCount = 3;
+  state.AnswerCount = 4;
   AddPuzzlePoints(state);
   EXPECT_EQ(state.Players[1].PuzzleAnswer, "17 25");
   EXPECT_EQ(state.Players[1].PuzzlePoints, Tenths::FromTenths(1));
   EXPECT_EQ(state.Players[1].Score, Tenths::FromTenths(52));
   EXPECT_EQ(state.Players[2].PuzzleAnswer, "+");  // a wrong answer keeps its mark
   EXPECT_EQ(state.Players[2].Score, Tenths::Whole(2));
+  EXPECT_EQ(state.Players[3].Score, Tenths::Whole(4));
 }
 
 TEST(Scoring, RankByScoreThenLowerCasedName) {
   GameState state;
-  const char* names[] = {"bob", "Zoe", "\xC9mile", "Anna", "Cy"};
-  const int tenths[] = {70, 70, 70, 70, 71};
-  for (int i = 0; i < 5; ++i) state.Players[i + 1] = {names[i], "", {}, Tenths::FromTenths(tenths[i])};
-  state.PlayerCount = 5;
+  const char* names[] = {"bob", "Zoe", "\xC9mile", "Anna", "Cy", "\xE9lise"};
+  const int tenths[] = {70, 70, 70, 70, 71, 70};
+  for (int i = 0; i < 6; ++i) state.Players[i + 1] = {names[i], "", {}, Tenths::FromTenths(tenths[i])};
+  state.PlayerCount = 6;
   RankPlayers(state);
   std::vector<std::string> order;
-  for (int i = 1; i <= 5; ++i) order.push_back(state.Players[i].Name);
-  // Byte order: 0xC9 sorts after every ASCII letter (not lower-cased: only A-Z are).
-  EXPECT_EQ(order, (std::vector<std::string>{"Cy", "Anna", "bob", "Zoe", "\xC9mile"}));
+  for (int i = 1; i <= 6; ++i) order.push_back(state.Players[i].Name);
+  // Byte order of the lower-cased names: \xE9 (also \xC9 lowered) after every ASCII letter.
+  EXPECT_EQ(order, (std::vector<std::string>{"Cy", "Anna", "bob", "Zoe", "\xE9lise", "\xC9mile"}));
 }
 
 }  // namespace

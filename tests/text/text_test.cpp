@@ -92,6 +92,29 @@ TEST(CodePage, RoundTripsEverySingleByte) {
   EXPECT_EQ(Utf8ToCp1252("\xE4\xB8\xAD"), "?");  // outside the code page
 }
 
+TEST(CodePage, LowersEveryCapitalOfTheCodePage) {
+  struct Case { const char* name; unsigned char upper, lower; } pairs[] = {
+      {"A", 'A', 'a'}, {"Z", 'Z', 'z'}, {"\u00C0", 0xC0, 0xE0}, {"\u00C9", 0xC9, 0xE9},
+      {"\u00D6", 0xD6, 0xF6}, {"\u00D8", 0xD8, 0xF8}, {"\u00DE", 0xDE, 0xFE}, {"\u0160", 0x8A, 0x9A},
+      {"\u0152", 0x8C, 0x9C}, {"\u017D", 0x8E, 0x9E}, {"\u0178", 0x9F, 0xFF},
+  };
+  int capitals = 0;
+  for (const auto& c : pairs) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(LowerCp1252(static_cast<char>(c.upper)), static_cast<char>(c.lower));
+    EXPECT_EQ(LowerCp1252(static_cast<char>(c.lower)), static_cast<char>(c.lower));
+  }
+  // Every other byte stays: the sign \u00D7, \u00DF, \u00F7, \u00B5, the euro sign, digits.
+  for (int c = 0; c < 256; ++c) {
+    if (LowerCp1252(static_cast<char>(c)) != static_cast<char>(c)) ++capitals;
+  }
+  EXPECT_EQ(capitals, 26 + 30 + 4);
+  for (int c : {0xD7, 0xDF, 0xF7, 0xB5, 0x80, 0x9A, int{'5'}, int{'@'}, int{'['}}) {
+    EXPECT_EQ(LowerCp1252(static_cast<char>(c)), static_cast<char>(c)) << c;
+  }
+  EXPECT_EQ(LowerCp1252(std::string("\xC9VA \x8C" "UVRE")), "\xE9va \x9Cuvre");
+}
+
 TEST(FileIo, WholeWriteReplacesTheOldFileEveryTime) {
   test::TempFolder folder;
   std::string path = folder.Write("a.txt", "old");
