@@ -320,11 +320,14 @@ void Console::ClosePuzzle() {
   // A countdown armed by Word but not yet ticked would close the next puzzle unplayed.
   StopCountdown();
   ++closesBegun_;
+  // The raffle entered during the closing lines would put its line between them and leave the
+  // answers uncollected.
+  cmdStart.Enabled = false;
   int16_t a = state_.HostOptions.Auto;
   if (a >= 1 && a <= 3) SetCountDownCaptionByAuto();  // with Auto off the caption stays
   for (const char* line : kClosingLines) Say(line, 1);
   CollectAnswers();
-  cmdStart.Enabled = false;
+  cmdStart.Enabled = false;  // the collection enables it once players exist
   mnuScoring[0].Enabled = mnuScoring[1].Enabled = false;
 
   SayAll(SortAnswers(state_), state_.HostOptions.Delay);

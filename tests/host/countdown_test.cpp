@@ -95,5 +95,43 @@ TEST_F(CountdownFixture, ACloseByHandStopsTheCountdown) {
   EXPECT_FALSE(Logged("Question 2"));
 }
 
+// The Raffle button that Get Calls enabled is disabled from the close's first line to its end, so
+// a click during the closing lines cannot skip the collection: Ann's later answer still scores.
+TEST_F(CountdownFixture, TheRaffleCannotStartWhileAPuzzleCloses) {
+  Begin(3, 0);
+  room.PrivateToHost("Ann", "*");
+  room.PrivateToHost("Bob", "*");
+  console.OnGetClick();
+  console.OnSearchClick();
+  console.OnWordClick();
+  room.PrivateToHost("Bob", " 0 1 2 3");
+  console.OnGetClick();
+  ASSERT_TRUE(console.cmdStart.Enabled);
+  room.PrivateToHost("Ann", " 0 1 2 3");
+
+  // The host clicks Raffle 1 s in, as the window passes a click on an enabled button; later
+  // looks only watch the button.
+  bool closing = true, startSeen = false;
+  for (int at = 1000; at < 30000; at += 300) {
+    clock.Post(at, [&, at] {
+      if (!closing) return;
+      startSeen = startSeen || console.cmdStart.Enabled;
+      if (at == 1000 && console.cmdStart.Enabled) console.OnStartClick();
+    });
+  }
+  size_t from = lines.size();
+  console.OnCountDownClick();
+  closing = false;
+  EXPECT_FALSE(startSeen);
+  EXPECT_FALSE(Said("**  Time for Door Prize Draw  **", from));
+  EXPECT_EQ(state.Mode, GameMode::Playing);
+  EXPECT_EQ(state.Players[1].Name, "Bob");
+  EXPECT_EQ(state.Players[1].Score, Tenths::Whole(5));
+  EXPECT_EQ(state.Players[2].Name, "Ann");
+  EXPECT_EQ(state.Players[2].Score, Tenths::Whole(4));
+  EXPECT_TRUE(console.cmdStart.Enabled);  // the end of the close enables it again
+  EXPECT_EQ(console.cmdLQ.Caption, "Search");
+}
+
 }  // namespace
 }  // namespace lq
