@@ -1,6 +1,7 @@
 // Program: the chat client chosen at the start, the main window, and the editors it asks for.
 #include "app/program.h"
 
+#include "editor/puzzle_maker.h"
 #include "qt/macro_editor_window.h"
 #include "qt/prize_editor_window.h"
 #include "qt/puzzle_editor_window.h"
@@ -18,6 +19,7 @@ Program::Program(const std::string& folder, const std::string& exe)
       window_(console_) {
   dialogs_.SetParent(&window_);
   console_.EditorRequested = [this](const EditorRequest& request) { OpenEditor(request); };
+  console_.SetSampleGameMaker([] { return MakeSampleGame(ClockRandom()); });
 }
 
 Program::~Program() {

@@ -39,10 +39,12 @@ bool ReadGameFile(const std::string& path, GameState& state, int& count, FileErr
 }
 
 std::string GameFileText(const GameState& state, int n) {
-  n = std::clamp(n, 0, kMaxPuzzles);
+  return GameFileText(std::span<const Puzzle>(state.Puzzles).subspan(1, static_cast<size_t>(std::clamp(n, 0, kMaxPuzzles))));
+}
+
+std::string GameFileText(std::span<const Puzzle> puzzles) {
   std::string text;
-  for (int slot = 1; slot <= n; ++slot) {
-    const Puzzle& puzzle = state.Puzzles[slot];
+  for (const Puzzle& puzzle : puzzles) {
     if (puzzle.Grid.size() < kShortestGridWritten) continue;
     for (const std::string* line : {&puzzle.Grid, &puzzle.Word, &puzzle.Solution}) {
       text += *line;

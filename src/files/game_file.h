@@ -1,6 +1,7 @@
 // The game file (.lqd): reading it into the puzzle table, writing the table back, solution cells.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,8 @@ bool ReadGameFile(const std::string& path, GameState& state, int& count, FileErr
 
 // The file text of slots 1..n; a slot whose grid line has 60 characters or fewer is left out.
 std::string GameFileText(const GameState& state, int n);
+// The file text of puzzles in order, with the same rule.
+std::string GameFileText(std::span<const Puzzle> puzzles);
 
 // Writes GameFileText whole, so a failed save leaves the old file as it was; clears
 // PuzzlesChanged on success only.

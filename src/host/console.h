@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "chatlink/chat_link.h"
 #include "chatlink/event_loop.h"
@@ -25,6 +26,9 @@ inline constexpr const char* kAlreadyRunningText = "Zentak Lexi Quarry is alread
 inline constexpr const char* kAlreadyRunningTitle = "Zentak Lexi Quarry Ending";
 inline constexpr int kDdeInitError = 10001;
 inline constexpr const char* kDdeInitMessage = "Failed to initialize DDE layer";
+
+// Makes the puzzles of the sample game (the program gives the editor's maker).
+using SampleGameMaker = std::function<std::vector<Puzzle>()>;
 
 // The editor windows of the Edit menu.
 enum class EditorWindow { Game, Macro, Subs, Prizes };
@@ -71,6 +75,8 @@ class Console : public LQMainControls {
   void SetClock(std::function<std::tm()> now) { now_ = std::move(now); }
   // The address of the third banner line.
   void SetContactAddress(std::string address) { contactAddress_ = std::move(address); }
+  // Shows File > Write a Sample Game, which writes a game of the maker's puzzles.
+  void SetSampleGameMaker(SampleGameMaker make);
 
   // --- Handlers: clicks, menu items, timer ticks.
   void OnStartClick();
@@ -98,6 +104,8 @@ class Console : public LQMainControls {
   }
   void OnMacroMouseMove(int n);
   void OnLoadMenu();
+  // Writes the sample game where the host chooses and offers to load it.
+  void OnSampleGameMenu();
   void OnRecoverMenu();
   void OnExitMenu();
   void OnAboutMenu();
@@ -151,6 +159,8 @@ class Console : public LQMainControls {
 
  private:
   void ApplyOptionMarks();
+  // Reads the game file as Load does once its name is chosen.
+  void LoadGameFileNamed(const std::string& path);
   void NameMacroButtons();
   void SetCountDownCaptionByAuto();
   void SaveSettingsNow();
@@ -208,6 +218,7 @@ class Console : public LQMainControls {
   std::string contactAddress_;
   std::function<std::tm()> now_;
   std::function<int(int)> pick_;
+  SampleGameMaker makeSampleGame_;
   FocusRequest<Focusable> focus_;
   EventLoop::TimerId timer2_ = 0;
   int busyDepth_ = 0;

@@ -145,7 +145,7 @@ void Console::OnRecoverMenu() {
     ShowStage(Stage::Puzzle);
     SetPuzzleButtons(true);
   }
-  mnuRecover.Enabled = mnuLoad.Enabled = false;
+  mnuRecover.Enabled = mnuSampleGame.Enabled = mnuLoad.Enabled = false;
   mnuEditGame.Caption = "Show Solution";
   mnuEditGame.Enabled = true;
   MoveFocusToSink();

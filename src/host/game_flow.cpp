@@ -10,7 +10,11 @@
 #include "host/scoring.h"
 
 namespace lq {
+
 namespace {
+
+constexpr const char* kSampleGameName = "Sample Game.lqd";
+constexpr const char* kSampleGameTitle = "Sample Game";
 
 constexpr const char* kClosingLines[] = {
     "******   CLOSING   ******", "*********   5   *********", "********   4   ********",
@@ -104,13 +108,17 @@ void Console::LoadGameFile() {
     Refresh();
     return;
   }
+  LoadGameFileNamed(*path);
+}
+
+void Console::LoadGameFileNamed(const std::string& path) {
   WaitPointer = true;
   Refresh();
   std::string previousFile = state_.GameFile;
-  state_.GameFile = *path;
+  state_.GameFile = path;
   int count = 0;
   FileError error;
-  bool read = ReadGameFile(*path, state_, count, error);
+  bool read = ReadGameFile(path, state_, count, error);
   WaitPointer = false;
   if (!read) {
     // The puzzles of the earlier file stay, so its name stays too: the log must name the file
@@ -137,6 +145,38 @@ void Console::LoadGameFile() {
   Refresh();
 }
 
+void Console::SetSampleGameMaker(SampleGameMaker make) {
+  makeSampleGame_ = std::move(make);
+  mnuSampleGame.Visible = makeSampleGame_ != nullptr;
+  Refresh();
+}
+
+void Console::OnSampleGameMenu() {
+  MoveFocusToSink();
+  BeginCommand();
+  // Written only while a game may be loaded: during a game it could replace the file played.
+  if (!makeSampleGame_ || !mnuLoad.Enabled) return;
+  const std::optional<std::string> path = AskSaveName(dialogs_, kGameFileFilter, kSampleGameName);
+  if (!path) return;
+  WaitPointer = true;
+  Refresh();
+  const std::vector<Puzzle> puzzles = makeSampleGame_();
+  FileError error;
+  const bool written = WriteFileWhole(*path, GameFileText(puzzles), error);
+  WaitPointer = false;
+  Refresh();
+  if (!written) {
+    ShowMessage(dialogs_, GameFileProgramErrorText(error, *path), "Program Error");
+    return;
+  }
+  const std::string told = "A sample game of " + std::to_string(puzzles.size()) + " puzzles is written to " + *path + ".";
+  // Over the loaded game's own file it is the game now: the old puzzles are gone from the disk.
+  if (*path == state_.GameFile ||
+      dialogs_.Message(told + "\r\nLoad it now?", kSampleGameTitle, MessageButtons::YesNo) == MessageAnswer::Yes) {
+    LoadGameFileNamed(*path);
+  }
+}
+
 void Console::StartGame() {
   cmdStart.Enabled = false;
   WaitPointer = true;
@@ -159,7 +199,7 @@ void Console::StartGame() {
   state_.Mode = GameMode::Playing;
   SetPuzzleButtons(true);
   mnuRecover.Enabled = false;
-  mnuLoad.Enabled = false;
+  mnuSampleGame.Enabled = mnuLoad.Enabled = false;
   mnuEditGame.Caption = "Show Solution";
   mnuEditGame.Enabled = false;
   Refresh();

@@ -42,6 +42,8 @@ LQMainControls::LQMainControls() {
 
   mnuFile = {"&File"};
   mnuLoad = {"&Load", true, false, "Ctrl+L"};
+  mnuSampleGame = {"Write a &Sample Game..."};
+  mnuSampleGame.Visible = false;  // until the program gives the puzzles' maker
   mnuRecover = {"&Recover Game", true, false, "Ctrl+R"};
   mnuPracticeRoom = {"&Practice Room"};
   mnuPracticeRoom.Visible = false;  // until the practice room stands in

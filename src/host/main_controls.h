@@ -44,7 +44,7 @@ struct LQMainControls {
   const Frame PlayerFrame{{650, 3480, 2010, 615}, "", true, true, "Player"};
   std::array<Button, kMacroCount + 1> Macro;  // 1..20
   ListBox lstPlayer;
-  MenuItem mnuFile, mnuLoad, mnuRecover, mnuPracticeRoom, mnuExit;
+  MenuItem mnuFile, mnuLoad, mnuSampleGame, mnuRecover, mnuPracticeRoom, mnuExit;
   MenuItem mnuEdit, mnuEditGame, mnuEditMacro, mnuEditSubs, mnuEditPrizes;
   MenuItem mnuOptions, mnuAutoCountdown, mnuDelayMenu, mnuTieBreakers, mnuScoringMenu, mnuOnTop;
   std::array<MenuItem, 4> mnuAuto, mnuDelay;

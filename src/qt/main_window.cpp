@@ -76,6 +76,7 @@ void MainWindow::CreateMenus() {
   Console& c = console_;
   QMenu* file = mirror_.AddMenu(menuBar(), c.mnuFile, "mnuFile");
   mirror_.AddAction(file, c.mnuLoad, "mnuLoad", c, &Console::OnLoadMenu);
+  mirror_.AddAction(file, c.mnuSampleGame, "mnuSampleGame", c, &Console::OnSampleGameMenu);
   file->addSeparator();
   mirror_.AddAction(file, c.mnuRecover, "mnuRecover", c, &Console::OnRecoverMenu);
   mirror_.AddAction(file, c.mnuPracticeRoom, "mnuPracticeRoom", c, &Console::OnPracticeRoomMenu);

@@ -1,6 +1,7 @@
 // Program: the parts of a run put together in the order the window's load needs them.
 #include "win32/program.h"
 
+#include "editor/puzzle_maker.h"
 #include "win32/macro_editor_window.h"
 #include "win32/prize_editor_window.h"
 #include "win32/puzzle_editor_window.h"
@@ -16,7 +17,8 @@ Program::Program(std::string folder, std::string exe, Dialogs* dialogs)
   link_ = std::make_unique<ChatLink>(chatClient_->Client(), loop_, std::move(exe));
   state_ = std::make_unique<GameState>();
   console_ = std::make_unique<Console>(*state_, *link_, loop_, dialogs_, folder_);
-  // The File menu is made with the window: the item must be there before it.
+  // The File menu is made with the window: its items must be there before it.
+  console_->SetSampleGameMaker([] { return MakeSampleGame(ClockRandom()); });
   if (chatClient_->Practice()) {
     console_->ShowPracticeRoomItem();
     console_->PracticeRoomRequested = [this] { ShowPracticeRoomAgain(); };

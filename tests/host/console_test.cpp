@@ -8,6 +8,8 @@
 #include <functional>
 #include <vector>
 
+#include "editor/puzzle_maker.h"
+#include "files/game_file.h"
 #include "host/banner.h"
 #include "ui/window_placement.h"
 #include "support/game_fixture.h"
@@ -233,6 +235,53 @@ TEST_F(ConsoleFixture, LoadingGameFiles) {
   console.OnLoadMenu();  // a file without puzzles leaves nothing to start
   EXPECT_EQ(state.Mode, GameMode::NoGame);
   EXPECT_EQ(console.cmdStart.Caption, "Load");
+}
+
+TEST_F(ConsoleFixture, ASampleGameIsWrittenWhereTheHostChoosesAndLoadedAtOnce) {
+  EXPECT_FALSE(console.mnuSampleGame.Visible);  // no maker, no item
+  console.SetSampleGameMaker([] { return MakeSampleGame(SeededRandom(4)); });
+  OpenConsole();
+  EXPECT_TRUE(console.mnuSampleGame.Visible);
+  EXPECT_TRUE(console.mnuSampleGame.Enabled);
+
+  dialogs.ExpectSave(std::nullopt);
+  console.OnSampleGameMenu();
+  EXPECT_EQ(dialogs.fileInitialNames.back(), "Sample Game.lqd");
+  dialogs.ExpectSave(folder.File("no-such-folder/sample.lqd"));
+  dialogs.ExpectMessage();
+  console.OnSampleGameMenu();
+  EXPECT_EQ(dialogs.shown.back().Title, "Program Error");
+
+  const std::string path = folder.File("first.lqd");
+  dialogs.ExpectSave(folder.File("first"));  // the filter's extension is added
+  dialogs.ExpectMessage(MessageAnswer::No);
+  console.OnSampleGameMenu();
+  EXPECT_EQ(dialogs.shown.back().Text, "A sample game of 5 puzzles is written to " + path + ".\r\nLoad it now?");
+  EXPECT_EQ(state.Mode, GameMode::NoGame);
+  GameState read;
+  ASSERT_EQ(ReadGameText(folder.Read("first.lqd"), read), 5);
+  for (int k = 1; k <= 5; ++k) {
+    EXPECT_EQ(read.Puzzles[k].Grid.size(), 64u);
+    EXPECT_EQ(SolutionCells(read.Puzzles[k].Solution).size(), read.Puzzles[k].Word.size());
+  }
+
+  dialogs.ExpectSave(path);
+  dialogs.ExpectMessage(MessageAnswer::Yes);
+  console.OnSampleGameMenu();
+  EXPECT_EQ(state.GameFile, path);
+  EXPECT_EQ(state.PuzzleCount, 5);
+  EXPECT_EQ(state.Mode, GameMode::Loaded);
+  EXPECT_EQ(console.cmdStart.Caption, "Start");
+  EXPECT_EQ(state.Puzzles[1].Grid, read.Puzzles[1].Grid);
+
+  dialogs.ExpectSave(path);  // over the loaded game's file: that file is the game now, unasked
+  console.OnSampleGameMenu();
+  EXPECT_EQ(state.PuzzleCount, 5);
+
+  StartGame();  // during a game it would write over the file played
+  EXPECT_FALSE(console.mnuSampleGame.Enabled);
+  console.OnSampleGameMenu();
+  EXPECT_TRUE(dialogs.AllAnswered());
 }
 
 TEST_F(ConsoleFixture, StartSaysTheBannerLearnsTheHostAndWritesTheLogHeader) {

@@ -16,6 +16,7 @@
 #include "qt/support/answering_dialogs.h"
 #include "chatlink/chat_link.h"
 #include "chatlink/virtual_clock.h"
+#include "editor/puzzle_maker.h"
 #include "host/console.h"
 #include "qt/main_window.h"
 #include "practice/practice_room.h"
@@ -29,7 +30,7 @@ struct Rig : lq::test::PracticeChat {
   lq::test::AnsweringDialogs dialogs;
   lq::Console console{state, link, clock, dialogs, dir.path().toStdString()};
   lq::MainWindow window{console};
-  Rig() {
+  explicit Rig(lq::MessageAnswer answer = lq::MessageAnswer::Ok) : dialogs(answer) {
     link.Open();
     console.Load(false, 0);
   }
@@ -81,6 +82,24 @@ class MainWindowTest : public QObject {
     QCOMPARE(rig.window.findChild<QLineEdit*>("Text3")->text(), QString("Press Start to Begin"));
     QCOMPARE(rig.state.PuzzleCount, int16_t{1});
     QCOMPARE(rig.window.focusWidget(), rig.window.ButtonNamed("Command2"));  // no button keeps it
+  }
+
+  void fileMenuWritesASampleGameAndLoadsIt() {
+    Rig rig(lq::MessageAnswer::Yes);
+    rig.window.show();
+    QAction* sample = rig.window.findChild<QAction*>("mnuSampleGame");
+    QVERIFY(sample);
+    QVERIFY(!sample->isVisible());  // until the program gives the maker
+    rig.console.SetSampleGameMaker([] { return lq::MakeSampleGame(lq::SeededRandom(1)); });
+    QVERIFY(sample->isVisible());
+    QCOMPARE(sample->text(), QString("Write a &Sample Game..."));
+    const std::string path = rig.dir.filePath("sample.lqd").toStdString();
+    rig.dialogs.files.push_back(path);
+    sample->trigger();
+    QCOMPARE(rig.dialogs.messages, 1);  // written; loaded on the answer
+    QCOMPARE(rig.window.ButtonNamed("cmdStart")->text(), QString("Start"));
+    QCOMPARE(rig.state.GameFile, path);
+    QCOMPARE(rig.state.PuzzleCount, int16_t{5});
   }
 
   // A screen reader hears each control by a human name, and a counter with its value.

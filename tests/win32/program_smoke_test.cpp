@@ -143,6 +143,21 @@ TEST(Win32Program, OnePuzzleEndToEndThroughWindowMessages) {
   EXPECT_TRUE(rig.dialogs.AllAnswered());
 }
 
+TEST(Win32Program, FileMenuWritesASampleGameAndLoadsIt) {
+  ProgramRig rig;
+  ASSERT_TRUE(rig.program.Start());
+  const std::string path = rig.folder.File("sample.lqd");
+  rig.dialogs.ExpectSave(path);
+  rig.dialogs.ExpectMessage(MessageAnswer::Yes);  // load it now
+  Menu(rig.window, "mnuSampleGame");
+  EXPECT_EQ(rig.dialogs.shown.back().Title, "Sample Game");
+  EXPECT_TRUE(rig.folder.Exists("sample.lqd"));
+  EXPECT_EQ(Text(rig.Control("cmdStart")), "Start");
+  EXPECT_EQ(rig.program.State().GameFile, path);
+  SendMessageA(rig.window.Handle(), WM_CLOSE, 0, 0);
+  EXPECT_TRUE(rig.dialogs.AllAnswered());
+}
+
 TEST(Win32Program, MenusFollowThePresenterAndTheBusyLockHoldsTheirShortcuts) {
   ProgramRig rig;
   ASSERT_TRUE(rig.program.Start());
