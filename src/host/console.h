@@ -170,7 +170,11 @@ class Console : public LQMainControls {
   void StartGame();
   void DetectHostName();
   void ClosePuzzle();
+  // A close whose collection got no chat text: the puzzle stays open, Count Down closes it again.
+  void KeepPuzzleOpen();
   void StageNextPuzzle();
+  // Fetches the chat text and collects from it; false when no chat text came.
+  bool ReadAnswersFromChat();
   void StartTimer2();
   void StopTimer2();
   // Stops the automatic countdown, announced or only armed.

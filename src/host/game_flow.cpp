@@ -16,6 +16,9 @@ namespace {
 constexpr const char* kSampleGameName = "Sample Game.lqd";
 constexpr const char* kSampleGameTitle = "Sample Game";
 
+constexpr const char* kAnswersNotRead = "Answers not read";
+constexpr const char* kAnswersNotReadWhole =
+    ": the answers could not be read. The puzzle stays open; Count Down closes it again.";
 constexpr const char* kClosingLines[] = {
     "******   CLOSING   ******", "*********   5   *********", "********   4   ********",
     "*******   3   *******",     "******   2   ******",       "*****   1   *****",
@@ -366,8 +369,11 @@ void Console::ClosePuzzle() {
   int16_t a = state_.HostOptions.Auto;
   if (a >= 1 && a <= 3) SetCountDownCaptionByAuto();  // with Auto off the caption stays
   for (const char* line : kClosingLines) Say(line, 1);
-  CollectAnswers();
-  cmdStart.Enabled = false;  // the collection enables it once players exist
+  if (!ReadAnswersFromChat()) {
+    // Judged now, the answers of the last Get Calls would count as the final ones.
+    KeepPuzzleOpen();
+    return;
+  }
   mnuScoring[0].Enabled = mnuScoring[1].Enabled = false;
 
   SayAll(SortAnswers(state_), state_.HostOptions.Delay);
@@ -391,6 +397,15 @@ void Console::ClosePuzzle() {
   Refresh();
 }
 
+void Console::KeepPuzzleOpen() {
+  cmdCountDown.Caption = "Countdown";  // as after a cancel: the next click closes
+  cmdCountDown.Enabled = true;
+  SetPuzzleButtons(true);
+  cmdScores.Enabled = true;
+  EnableFinishIfPrizes();
+  TellHost(kAnswersNotRead, ChatLink::kGaveUpFetching + std::string(kAnswersNotReadWhole));
+}
+
 void Console::StageNextPuzzle() {
   int r = state_.PuzzleCount - state_.CurrentPuzzle;
   if (r <= 0) {
@@ -410,23 +425,25 @@ void Console::StageNextPuzzle() {
 
 void Console::CollectAnswers() {
   MoveFocusToSink();
-  if (state_.Mode == GameMode::Playing) {
-    WaitPointer = true;
-    Refresh();
-    bool fetched = link_.FetchChatText();
-    WaitPointer = false;
-    // A chat text that never came leaves the answers of the last collection standing.
-    if (fetched) {
-      CollectionResult result = CollectFromChatText(state_, link_.ChatText());
-      RefreshPlayers();
-      if (result.tableFull && !tableFullTold_) {
-        tableFullTold_ = true;
-        TellHost("Player table full", "Player table full: " + std::to_string(kMaxPlayers) + " players");
-      }
-    }
-  }
+  // A chat text that never came leaves the answers of the last collection standing.
+  if (state_.Mode == GameMode::Playing) ReadAnswersFromChat();
   if (state_.PlayerCount > 0) cmdStart.Enabled = true;
   Refresh();
+}
+
+bool Console::ReadAnswersFromChat() {
+  WaitPointer = true;
+  Refresh();
+  bool fetched = link_.FetchChatText();
+  WaitPointer = false;
+  if (!fetched) return false;
+  CollectionResult result = CollectFromChatText(state_, link_.ChatText());
+  RefreshPlayers();
+  if (result.tableFull && !tableFullTold_) {
+    tableFullTold_ = true;
+    TellHost("Player table full", "Player table full: " + std::to_string(kMaxPlayers) + " players");
+  }
+  return true;
 }
 
 void Console::AnnounceScores() {

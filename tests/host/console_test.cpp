@@ -665,7 +665,7 @@ TEST_F(ConsoleFixture, PluginThatNeverAnswersDoesNotHangTheGame) {
   long long before = clock.NowMs();
   console.OnCountDownClick();
   EXPECT_LE(clock.NowMs() - before, ChatLink::kFetchTimeoutMs + 20000);
-  EXPECT_EQ(state.CurrentPuzzle, 2);
+  EXPECT_EQ(state.CurrentPuzzle, 1);  // left open: its answers were not read
   room.SetDefaultStatus("6");
   console.OnSearchClick();  // every line given up: the handler ends and the host is told
   EXPECT_EQ(console.Text3.ToolTip, ChatLink::kGaveUpSending);
@@ -723,9 +723,8 @@ TEST_F(ConsoleFixture, NoticesOfACloseStayUntilTheHostsNextCommand) {
     std::function<void()> fault, mend;
     std::string brief, whole;
   };
+  // A close whose fetch gives up leaves its puzzle open (countdown_test).
   const Case cases[] = {
-      {"the fetch gives up", [&] { room.SetNeverDeliver(true); }, [&] { room.SetNeverDeliver(false); },
-       "No chat text", ChatLink::kGaveUpFetching},
       {"a closing line is dropped",
        [&] { room.ScriptStatuses(std::vector<std::string>(ChatLink::kMaxAttempts, "6")); }, [] {},
        "Line dropped", ChatLink::kGaveUpSending},
@@ -755,7 +754,7 @@ TEST_F(ConsoleFixture, NoticesOfACloseStayUntilTheHostsNextCommand) {
     EXPECT_TRUE(console.cmdLQ.Enabled);
   }
   console.OnGetClick();
-  EXPECT_EQ(console.Text3.Text, "Lexi Quarry 5 of 5");
+  EXPECT_EQ(console.Text3.Text, "Lexi Quarry 4 of 5");
 }
 
 // The same for the notices of the start and of a raffle draw.

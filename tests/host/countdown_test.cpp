@@ -4,6 +4,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "support/game_fixture.h"
 
@@ -131,6 +132,58 @@ TEST_F(CountdownFixture, TheRaffleCannotStartWhileAPuzzleCloses) {
   EXPECT_EQ(state.Players[2].Score, Tenths::Whole(4));
   EXPECT_TRUE(console.cmdStart.Enabled);  // the end of the close enables it again
   EXPECT_EQ(console.cmdLQ.Caption, "Search");
+}
+
+// A close whose collection gets no chat text judges nothing: the puzzle stays open with the
+// countdown stopped, and the status line tells the host until the host acts; Count Down then
+// closes it with the answers read at last. First by hand, then by the countdown.
+TEST_F(CountdownFixture, ACloseWithoutChatTextLeavesThePuzzleOpen) {
+  Begin(3, 0);
+  room.PrivateToHost("Bob", "*");
+  console.OnGetClick();
+  for (int puzzle = 1; puzzle <= 2; ++puzzle) {
+    const bool byHand = puzzle == 1;
+    SCOPED_TRACE(byHand ? "by hand" : "by the countdown");
+    console.OnAutoMenu(byHand ? 0 : 1);
+    console.OnSearchClick();
+    console.OnWordClick();
+    room.PrivateToHost("Bob", " 0 1 2 3");
+    console.OnGetClick();
+    room.PrivateToHost("Ann", " 0 1 2 3");  // after the last Get Calls
+    room.SetNeverDeliver(true);
+    const Tenths bobBefore = state.Players[1].Score;
+    size_t from = lines.size();
+    if (byHand) console.OnCountDownClick();
+    clock.RunFor(60000);
+    std::vector<std::string> said = SaidSince(from);
+    ASSERT_FALSE(said.empty());
+    EXPECT_EQ(said.back(), "*************");  // the closing lines, and nothing judged
+    EXPECT_EQ(state.CurrentPuzzle, puzzle);
+    EXPECT_EQ(state.Players[1].Score, bobBefore);
+    EXPECT_FALSE(Logged("Question " + std::to_string(puzzle)));
+    EXPECT_FALSE(console.Timer2Enabled());
+    EXPECT_FALSE(state.CountdownRunning);
+    EXPECT_EQ(console.Text3.Text, "Answers not read");
+    EXPECT_EQ(console.Text3.ToolTip,
+              "No chat text came from the chat client: the answers could not be read. "
+              "The puzzle stays open; Count Down closes it again.");
+    EXPECT_EQ(console.cmdCountDown.Caption, "Countdown");
+    EXPECT_TRUE(console.cmdCountDown.Enabled);
+    EXPECT_TRUE(console.cmdGet.Enabled && console.cmdLQ.Enabled && console.cmdWord.Enabled);
+    EXPECT_EQ(console.mnuScoring[0].Enabled, byHand);  // nothing scored before
+    EXPECT_FALSE(console.mnuEditGame.Enabled);        // the solution stays hidden
+
+    room.SetNeverDeliver(false);
+    console.OnCountDownClick();
+    EXPECT_EQ(state.CurrentPuzzle, puzzle + 1);
+    EXPECT_EQ(console.Text3.Text, "Lexi Quarry " + std::to_string(puzzle + 1) + " of 3");
+    EXPECT_TRUE(Logged("Question " + std::to_string(puzzle)));
+  }
+  // Both puzzles read at last: Bob first and Ann second each time.
+  EXPECT_EQ(state.Players[1].Name, "Bob");
+  EXPECT_EQ(state.Players[1].Score, Tenths::Whole(10));
+  EXPECT_EQ(state.Players[2].Name, "Ann");
+  EXPECT_EQ(state.Players[2].Score, Tenths::Whole(8));
 }
 
 }  // namespace
