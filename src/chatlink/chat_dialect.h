@@ -27,6 +27,10 @@ enum class RequestStatus {
 
 RequestStatus ParseStatus(const std::string& status);
 
+// The event with which a chat client of ours asks for the host's status line: a few words before
+// ": ", the whole story after them. Other events are passed over.
+inline constexpr const char* kHostNoticeEvent = "HostNotice";
+
 // --- Lines of the chat text.
 
 // A line said in the room: the speaker, ": " and the text (the host's own lines come back so).

@@ -43,7 +43,9 @@ class ChatLink : public ChatSink {
   const std::string& Exe() const { return exe_; }
 
   void StatusCallback(const std::string& status) override { linkStatus_ = status; }
-  void EventCallback(const std::string&, int16_t, const std::string&) override {}
+  void EventCallback(const std::string& name, int16_t, const std::string& text) override {
+    if (name == kHostNoticeEvent) Notify(text);
+  }
   void TextCallback(std::string_view text) override;
 
   static constexpr const char* kGaveUpSending = "Chat client keeps refusing: a line was dropped";

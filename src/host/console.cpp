@@ -26,7 +26,7 @@ constexpr const char* kLogNotWritten = "Game log not written";
 std::string BriefOfLinkNotice(const std::string& notice) {
   if (notice == ChatLink::kGaveUpSending) return "Line dropped";
   if (notice == ChatLink::kGaveUpFetching) return "No chat text";
-  return notice;
+  return notice.substr(0, notice.find(": "));  // a chat client's own notice: its first words
 }
 
 void Tell(Dialogs& dialogs, const FileReport& report) {

@@ -95,6 +95,13 @@ TEST_F(LinkFixture, NothingReachesTheClientAfterClose) {
   EXPECT_TRUE(notices.empty());
 }
 
+TEST_F(LinkFixture, OnlyAChatClientsNoticeEventReachesTheHost) {
+  link.EventCallback("init", 1, "ok");
+  EXPECT_TRUE(notices.empty());
+  link.EventCallback(kHostNoticeEvent, 0, "IRC link lost: the server closed the link");
+  EXPECT_EQ(notices, std::vector<std::string>{"IRC link lost: the server closed the link"});
+}
+
 TEST(TextCallback, CleansPaddingAndTrailingLineEnds) {
   VirtualClock clock;
   PracticeRoom room(clock);

@@ -691,6 +691,10 @@ TEST_F(ConsoleFixture, NoticesShowAFewWordsInTheStatusLineAndTheWholeTextInItsTi
   expectNotice("Line dropped", ChatLink::kGaveUpSending);
   room.SetDefaultStatus("0");
 
+  const std::string away = "IRC link lost: no word from the server for 180 s; trying again in 4 s";
+  link.EventCallback(kHostNoticeEvent, 0, away);  // a chat client's own notice: its first words
+  expectNotice("IRC link lost", away);
+
   for (int i = state.PlayerCount + 1; i <= kMaxPlayers; ++i) state.Players[i].Name = "P" + std::to_string(i);
   state.PlayerCount = kMaxPlayers;
   room.PrivateToHost("Zed", "4");
