@@ -37,9 +37,10 @@ class PuzzleEditor {
 
   // The window became the active window.
   void Activate();
-  // The host closes the window (close box or File > Exit): asks about unsaved changes and never
-  // cancels, but a close while Check pauses or the solution is being said waits for the handler
-  // to end (then CloseRequested asks again). True: the window closes.
+  // The host closes the window (close box or File > Exit): asks about unsaved changes; Cancel, or
+  // a save that did not happen, keeps the window open. A close while Check pauses or the solution
+  // is being said waits for the handler to end (then CloseRequested asks again). True: the
+  // window closes.
   bool QueryClose();
   bool Closed() const { return closeGate_.Closed(); }
 

@@ -357,6 +357,18 @@ void Console::OnExitMenu() {
   if (CloseRequested) CloseRequested();
 }
 
+bool Console::GameRunning() const {
+  if (state_.Mode != GameMode::Playing && state_.Mode != GameMode::Raffle) return false;
+  const int cur = state_.CurrentPuzzle;
+  const bool gridOut = cur >= 1 && cur <= kMaxPuzzles && state_.GridSent[cur] && !puzzlesPlayed_;
+  return gridOut || !state_.WinnersAnnounced;
+}
+
+bool Console::QueryClose() {
+  if (closed_ || !GameRunning()) return true;
+  return dialogs_.Message(kExitQuestion, kExitTitle, MessageButtons::OkCancel) == MessageAnswer::Ok;
+}
+
 // --- Macro buttons.
 
 // A screen reader cannot hover to learn a macro's name from lblMacro: each button says it.

@@ -26,6 +26,10 @@ inline constexpr const char* kAlreadyRunningText = "Zentak Lexi Quarry is alread
 inline constexpr const char* kAlreadyRunningTitle = "Zentak Lexi Quarry Ending";
 inline constexpr int kDdeInitError = 10001;
 inline constexpr const char* kDdeInitMessage = "Failed to initialize DDE layer";
+inline constexpr const char* kExitQuestion =
+    "A game is running. Exit now, and the answers to an open puzzle are lost and no winners are "
+    "named.\r\nThe game log keeps every closed puzzle: File > Recover Game goes on from there.";
+inline constexpr const char* kExitTitle = "Exit Lexi Quarry";
 
 // Makes the puzzles of the sample game (the program gives the editor's maker).
 using SampleGameMaker = std::function<std::vector<Puzzle>()>;
@@ -108,6 +112,11 @@ class Console : public LQMainControls {
   void OnSampleGameMenu();
   void OnRecoverMenu();
   void OnExitMenu();
+  // The host closes the window (File > Exit or the close box): while a game is running (a grid
+  // out, or the winners not yet named) asks first. False: the host cancelled, the game goes on.
+  bool QueryClose();
+  // A game has started and is not over: a puzzle is open or the winners are still to be named.
+  bool GameRunning() const;
   void OnAboutMenu();
   void OnAboutOk();
   void OnAutoMenu(int value);

@@ -49,8 +49,8 @@ class MacroEditor {
   bool OnSaveAsMenu();
   void OnExitMenu();
   // The host closes the window (Exit or its close box): stores the boxes and, after edits, asks
-  // whether to save them. False keeps the window open: the host wanted them saved and the save
-  // did not happen. Once it has returned true, later calls do nothing more.
+  // whether to save them. False keeps the window open: the host cancelled, or wanted them saved
+  // and the save did not happen. Once it has returned true, later calls do nothing more.
   bool QueryClose();
 
   int CurrentMacro = 1;

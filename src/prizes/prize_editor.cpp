@@ -321,10 +321,14 @@ void PrizeEditor::OnExitMenu() {
 bool PrizeEditor::QueryClose() {
   if (Closed()) return true;
   if (!closeGate_.MayCloseNow()) return false;
-  if (state_.PrizesChanged &&
-      dialogs_.Message(kSaveChangesText, kSaveChangesTitle, MessageButtons::YesNo) == MessageAnswer::Yes &&
-      !Save()) {
-    return false;
+  if (state_.PrizesChanged) {
+    switch (dialogs_.Message(kSaveChangesText, kSaveChangesTitle, MessageButtons::YesNoCancel)) {
+      case MessageAnswer::Yes:
+        if (!Save()) return false;
+        break;
+      case MessageAnswer::Cancel: return false;
+      default: break;
+    }
   }
   closeGate_.SetClosed();
   WaitPointer = false;

@@ -54,7 +54,7 @@ class PrizeEditor {
 
   // The host closes the window (Exit or the close box): asks to save the changes. False keeps
   // the window open: while Get TMA waits for the chat text (CloseRequested asks again once that
-  // is done), or when the host wanted the changes saved and the save did not happen.
+  // is done), on Cancel, or when the host wanted the changes saved and the save did not happen.
   bool QueryClose();
   bool Closed() const { return closeGate_.Closed(); }
 

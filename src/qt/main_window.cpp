@@ -187,6 +187,10 @@ void MainWindow::ReportPosition() {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   if (!closing_) {
+    if (!console_.QueryClose()) {
+      event->ignore();  // the host kept the game
+      return;
+    }
     closing_ = true;
     console_.Unload();
   }

@@ -6,7 +6,7 @@
 
 namespace lq {
 
-enum class MessageButtons { Ok, YesNo, YesNoCancel };
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class MessageAnswer { Ok, Yes, No, Cancel };
 // What a message box tells, for the window system's standard icon.
 enum class MessageKind { Information, Question, Warning, Error };

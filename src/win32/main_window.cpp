@@ -281,6 +281,7 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_CLOSE:
       if (!closing_) {
+        if (!console_.QueryClose()) return 0;  // the host kept the game
         closing_ = true;
         console_.Unload();  // KillDDE, then the settings
       }

@@ -47,6 +47,7 @@ UINT Win32Dialogs::MessageBoxFlags(const std::string& text, const std::string& t
   UINT flags = MB_SETFOREGROUND;
   switch (buttons) {
     case MessageButtons::Ok: flags |= MB_OK; break;
+    case MessageButtons::OkCancel: flags |= MB_OKCANCEL | MB_DEFBUTTON2; break;  // Enter on a slip cancels
     case MessageButtons::YesNo: flags |= MB_YESNO; break;
     case MessageButtons::YesNoCancel: flags |= MB_YESNOCANCEL; break;
   }
@@ -66,6 +67,7 @@ MessageAnswer Win32Dialogs::Message(const std::string& text, const std::string& 
   switch (answer) {
     case IDYES: return MessageAnswer::Yes;
     case IDNO: return MessageAnswer::No;
+    case IDOK: return MessageAnswer::Ok;
     case IDCANCEL: return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
     default: return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
   }

@@ -518,6 +518,22 @@ TEST_F(PuzzleEditorTest, ClosingAsksAndSaveAsWrites) {
   EXPECT_EQ(dialogs.shown[2].Title, "Program Error");
 }
 
+// Closing would drop the unsaved puzzles: Cancel, or a save dialog cancelled, keeps the window.
+TEST_F(PuzzleEditorTest, ClosingCanBeCancelled) {
+  OpenGame(2);
+  editor->OnCellChar(0, 'Z');
+  dialogs.ExpectMessage(MessageAnswer::Cancel);
+  EXPECT_FALSE(editor->QueryClose());
+  EXPECT_EQ(dialogs.shown.back().Buttons, MessageButtons::YesNoCancel);
+  dialogs.ExpectMessage(MessageAnswer::Yes);
+  dialogs.ExpectSave(std::nullopt);
+  EXPECT_FALSE(editor->QueryClose());
+  EXPECT_FALSE(editor->Closed());
+  EXPECT_EQ(editor->txtGrid[0].Text, "Z");
+  dialogs.ExpectMessage(MessageAnswer::No);
+  EXPECT_TRUE(editor->QueryClose());
+}
+
 TEST_F(PuzzleEditorTest, SolutionViewSaysTheSolution) {
   state.GameFile = folder.Write("game.lqd", test::GameFileText(8));
   state.PuzzleCount = 8;

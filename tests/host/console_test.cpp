@@ -76,6 +76,32 @@ TEST_F(ConsoleFixture, UnloadClosesTheLinkThenSavesTheSettings) {
   EXPECT_NE(ini.find("Left= 1500 \r\nTop= 3000 \r\n"), std::string::npos);
 }
 
+// Exit or the close box mid-game asks first; Cancel keeps the game as it was.
+TEST_F(ConsoleFixture, ClosingWhileAGameRunsAsksFirst) {
+  OpenConsole();
+  EXPECT_TRUE(console.QueryClose());  // nothing to lose before the game starts
+  LoadGame(3);
+  EXPECT_TRUE(console.QueryClose());
+  StartGame();
+  console.OnSearchClick();
+  dialogs.ExpectMessage(MessageAnswer::Cancel);
+  EXPECT_FALSE(console.QueryClose());
+  EXPECT_EQ(dialogs.shown.back().Title, "Exit Lexi Quarry");
+  EXPECT_EQ(dialogs.shown.back().Buttons, MessageButtons::OkCancel);
+  EXPECT_EQ(state.Mode, GameMode::Playing);
+  EXPECT_TRUE(state.GridSent[1]);
+  EXPECT_FALSE(console.Closed());
+  dialogs.ExpectMessage(MessageAnswer::Ok);
+  EXPECT_TRUE(console.QueryClose());
+
+  // Once the winners are named and no grid is out, nothing is left to lose.
+  console.OnWordClick();
+  console.OnCountDownClick();
+  state.WinnersAnnounced = true;
+  EXPECT_TRUE(console.QueryClose());
+  EXPECT_TRUE(dialogs.AllAnswered());
+}
+
 // The handlers hand the keyboard to Command2 once each; a menu mark or a redraw leaves it where
 // the host put it (on a player in the list, say).
 TEST_F(ConsoleFixture, HandlersAskForTheFocusOnCommand2OnceEach) {

@@ -226,7 +226,7 @@ TEST_F(MacroEditorTest, ClosingAsksAndYesSaves) {
   EXPECT_TRUE(editor.QueryClose());  // a second close does nothing more
 }
 
-TEST_F(MacroEditorTest, ClosingStaysOpenWhenTheAskedForSaveDoesNotHappen) {
+TEST_F(MacroEditorTest, ClosingStaysOpenOnCancelOrWhenTheAskedForSaveDoesNotHappen) {
   MacroEditor editor(state, dialogs);
   editor.OnTextEdited("unsaved");
   dialogs.ExpectMessage(MessageAnswer::Yes);
@@ -235,6 +235,9 @@ TEST_F(MacroEditorTest, ClosingStaysOpenWhenTheAskedForSaveDoesNotHappen) {
   EXPECT_FALSE(editor.Closed());
   EXPECT_TRUE(editor.MacrosChanged);
   EXPECT_EQ(state.HostOptions.MacroFile, "");
+  dialogs.ExpectMessage(MessageAnswer::Cancel);
+  EXPECT_FALSE(editor.QueryClose());
+  EXPECT_EQ(dialogs.shown.back().Buttons, MessageButtons::YesNoCancel);
 
   // No closes with the edits kept in Macros but unsaved.
   dialogs.ExpectMessage(MessageAnswer::No);

@@ -378,11 +378,14 @@ TEST_F(PrizeEditorClose, AsksOnlyAfterChanges) {
   EXPECT_FALSE(state.PrizesChanged);
 }
 
-TEST_F(PrizeEditorClose, StaysOpenWhenTheWantedSaveDidNotHappen) {
+TEST_F(PrizeEditorClose, StaysOpenOnCancelOrWhenTheWantedSaveDidNotHappen) {
   Add("Cup", "Ann");
   dialogs.ExpectMessage(MessageAnswer::Yes);
   dialogs.ExpectSave(std::nullopt);
   EXPECT_FALSE(editor.QueryClose());
+  dialogs.ExpectMessage(MessageAnswer::Cancel);
+  EXPECT_FALSE(editor.QueryClose());
+  EXPECT_EQ(dialogs.shown.back().Buttons, MessageButtons::YesNoCancel);
   dialogs.ExpectMessage(MessageAnswer::No);
   EXPECT_TRUE(editor.QueryClose());
 }

@@ -133,6 +133,27 @@ class MainWindowTest : public QObject {
     QCOMPARE(heard("cmdLQ", QAccessible::Description), QString("Send Lexi Quarry"));
   }
 
+  // Closing mid-game asks first; Cancel keeps the window and the game.
+  void closingMidGameAsksAndCancelKeepsTheGame() {
+    Rig rig;
+    rig.window.show();
+    std::string path = rig.dir.filePath("game.lqd").toStdString();
+    std::ofstream(path, std::ios::binary) << std::string(64, 'A') << "\r\nWORD\r\n 0 1 2 3\r\n";
+    rig.dialogs.files.push_back(path);
+    QTest::mouseClick(rig.window.ButtonNamed("cmdStart"), Qt::LeftButton);  // Load
+    QTest::mouseClick(rig.window.ButtonNamed("cmdStart"), Qt::LeftButton);  // Start, the prize warning
+    const int asked = rig.dialogs.messages;
+    rig.dialogs.SetAnswer(lq::MessageAnswer::Cancel);
+    QVERIFY(!rig.window.close());
+    QVERIFY(rig.window.isVisible());
+    QCOMPARE(rig.dialogs.messages, asked + 1);
+    QVERIFY(rig.state.Mode == lq::GameMode::Playing);
+    QVERIFY(!rig.console.Closed());
+    rig.dialogs.SetAnswer(lq::MessageAnswer::Ok);
+    QVERIFY(rig.window.close());
+    QVERIFY(!rig.window.isVisible());
+  }
+
   void optionsMenuMarksFollowThePresenter() {
     Rig rig;
     rig.window.show();

@@ -17,6 +17,7 @@ class ScriptedDialogs : public Dialogs {
   struct Shown {
     std::string Text;
     std::string Title;
+    MessageButtons Buttons = MessageButtons::Ok;
   };
 
   // Queue the answers of the next requests, in order.
@@ -25,8 +26,8 @@ class ScriptedDialogs : public Dialogs {
   void ExpectSave(std::optional<std::string> path) { files_.push_back(std::move(path)); }
 
   MessageAnswer Message(const std::string& text, const std::string& title,
-                        MessageButtons) override {
-    shown.push_back({text, title});
+                        MessageButtons buttons) override {
+    shown.push_back({text, title, buttons});
     if (messages_.empty()) {
       ADD_FAILURE() << "unexpected message box \"" << title << "\": " << text;
       return MessageAnswer::Ok;

@@ -111,6 +111,7 @@ TEST(Win32Dialogs, MessageBoxesTakeTheButtonsAndTheIconOfTheirKind) {
       {"Warning: No Prizes", MessageButtons::Ok, MB_OK | MB_ICONWARNING},
       {"LQ Raffle", MessageButtons::YesNo, MB_YESNO | MB_ICONQUESTION},
       {"Lexi Quarry", MessageButtons::YesNoCancel, MB_YESNOCANCEL | MB_ICONQUESTION},
+      {"Exit Lexi Quarry", MessageButtons::OkCancel, MB_OKCANCEL | MB_DEFBUTTON2 | MB_ICONQUESTION},
       {"Tie Scores", MessageButtons::Ok, MB_OK | MB_ICONINFORMATION},
   };
   for (const auto& c : cases) {

@@ -135,7 +135,15 @@ TEST(Win32Program, OnePuzzleEndToEndThroughWindowMessages) {
   EXPECT_NE(rig.program.Room().Text().find("Host: *  CLOSED  *"), std::string::npos);
   EXPECT_TRUE(rig.folder.Exists("vurodozuza.log"));
 
+  // The game is not finished: closing asks, and Cancel keeps the game and the window.
+  rig.dialogs.ExpectMessage(MessageAnswer::Cancel);
+  SendMessageA(rig.window.Handle(), WM_CLOSE, 0, 0);
+  EXPECT_EQ(rig.dialogs.shown.back().Title, "Exit Lexi Quarry");
+  EXPECT_TRUE(IsWindowVisible(rig.window.Handle()));
+  EXPECT_EQ(rig.program.Room().killCalls, 0);
+
   // Closing the window ends the link first, then saves the settings, and ends the loop.
+  rig.dialogs.ExpectMessage(MessageAnswer::Ok);
   SendMessageA(rig.window.Handle(), WM_CLOSE, 0, 0);
   EXPECT_EQ(rig.program.Room().killCalls, 1);
   EXPECT_TRUE(rig.folder.Exists("vurodozuza.ini"));

@@ -22,6 +22,7 @@ class AnsweringDialogs : public Dialogs {
   std::optional<std::string> SaveFile(const std::string&, const std::string&) override { return Next(); }
 
   int Requests() const { return messages + fileRequests; }
+  void SetAnswer(MessageAnswer answer) { answer_ = answer; }
 
   std::deque<std::optional<std::string>> files;
   int messages = 0;
