@@ -105,7 +105,7 @@ Console::LoadOutcome Console::Load(bool anotherCopyRunning, int linkResult) {
     EndProgram();
     return LoadOutcome::Exit;
   }
-  Caption = kMainCaption;
+  ShowConnection(false);
   if (!InitGameState(state_, link_, folder_, dialogs_)) {
     link_.Close();
     EndProgram();
@@ -159,7 +159,17 @@ Place Console::WindowPlace(int outerWidth, int outerHeight, const Place& area) c
 
 void Console::ShowPracticeRoomItem() {
   mnuPracticeRoom.Visible = true;
+  practice_ = true;
+  ShowConnection(hostNameShown_);
   Refresh();
+}
+
+void Console::ShowConnection(bool withHostName) {
+  // First, so that the narrow window's title bar shows it; the chat's name is plain text.
+  hostNameShown_ = withHostName;
+  Caption = practice_ ? kPracticeRoomCaption : kChatClientCaption;
+  if (withHostName) Caption += ": " + state_.HostName;
+  Caption += std::string(" - ") + kMainCaption;
 }
 
 void Console::OnPracticeRoomMenu() {

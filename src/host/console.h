@@ -22,6 +22,8 @@
 namespace lq {
 
 inline constexpr const char* kMainCaption = "Lexi Quarry V" LQ_VERSION;
+inline constexpr const char* kPracticeRoomCaption = "Practice room";
+inline constexpr const char* kChatClientCaption = "Chat client";
 inline constexpr const char* kAlreadyRunningText = "Zentak Lexi Quarry is already running!";
 inline constexpr const char* kAlreadyRunningTitle = "Zentak Lexi Quarry Ending";
 inline constexpr int kDdeInitError = 10001;
@@ -132,6 +134,7 @@ class Console : public LQMainControls {
 
   // --- The practice room's window, while the practice room stands in for the chat client.
   // Shows File > Practice Room, which opens the window again once the host has closed it.
+  // Also says in the caption that the program talks to the practice room, not the chat.
   void ShowPracticeRoomItem();
   void OnPracticeRoomMenu();
   // Where the window opens, and the main window with it: beside the main window the first time
@@ -167,6 +170,9 @@ class Console : public LQMainControls {
   std::function<void()> PracticeRoomRequested;
 
  private:
+  // The caption: what the program is connected to, the host's name once the chat has told it,
+  // and the program's name and version.
+  void ShowConnection(bool withHostName);
   void ApplyOptionMarks();
   // Reads the game file as Load does once its name is chosen.
   void LoadGameFileNamed(const std::string& path);
@@ -237,6 +243,8 @@ class Console : public LQMainControls {
   int busyDepth_ = 0;
   int windowLeft_ = 0, windowTop_ = 0;
   bool practiceRoomOpened_ = false;
+  bool practice_ = false;        // the practice room stands in for the chat client
+  bool hostNameShown_ = false;   // the caption names the host
   std::optional<Place> practiceRoomLeft_;  // where the host left the practice room's window
   bool moveAtStart_ = false;
   bool stayOnTop_ = false;

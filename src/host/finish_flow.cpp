@@ -117,6 +117,7 @@ void Console::OnRecoverMenu() {
   }
 
   int delay = state_.HostOptions.Delay;
+  ShowConnection(true);  // the name the log has from the chat's echo
   Say(kRecoveryBannerLine1, delay);
   Say(kRecoveryBannerLine2, delay);
   Say(RecoveryBannerLine3(contactAddress_), delay);

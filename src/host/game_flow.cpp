@@ -185,6 +185,7 @@ void Console::StartGame() {
   WaitPointer = true;
   Say(kBannerLine1, 1);
   DetectHostName();
+  ShowConnection(true);
   Say(kBannerLine2, 1);
   Say(BannerLine3(contactAddress_), 1);
 

@@ -296,6 +296,7 @@ void ControlMirror::Sync() {
   syncing_ = true;
   if (caption_) {
     QString caption = ToQt(*caption_);
+    caption.replace("[*]", "[*][*]");  // shown as it is, never as the modified mark
     if (window_->windowTitle() != caption) window_->setWindowTitle(caption);
   }
   for (const auto& [widget, model] : buttons_) {

@@ -21,7 +21,7 @@ using test::ConsoleFixture;
 
 TEST_F(ConsoleFixture, LoadSetsTheFirstCaptionsAndDisablesTheGameButtons) {
   OpenConsole();
-  EXPECT_EQ(console.Caption, "Lexi Quarry V3.0.0");
+  EXPECT_EQ(console.Caption, "Chat client - Lexi Quarry V3.0.0");
   EXPECT_EQ(console.cmdStart.Caption, "Load");
   EXPECT_TRUE(console.cmdStart.Enabled);
   EXPECT_EQ(console.Text3.Text, "Load Game");
@@ -340,12 +340,25 @@ TEST_F(ConsoleFixture, StartSaysTheBannerLearnsTheHostAndWritesTheLogHeader) {
             std::string::npos);
 }
 
+// The caption tells whether lines go to the real chat, and the name the chat knows the host by.
+TEST_F(ConsoleFixture, CaptionSaysWhatTheProgramTalksTo) {
+  OpenConsole();
+  console.ShowPracticeRoomItem();
+  EXPECT_EQ(console.Caption, "Practice room - Lexi Quarry V3.0.0");
+  room.SetHostAvatar("Al <b>[*]</b>");
+  LoadGame(2);
+  EXPECT_EQ(console.Caption, "Practice room - Lexi Quarry V3.0.0");
+  StartGame();
+  EXPECT_EQ(console.Caption, "Practice room: Al <b>[*]</b> - Lexi Quarry V3.0.0");
+}
+
 TEST_F(ConsoleFixture, HostNameStaysUnknownWhenTheEchoNeverComesOrHasAnotherForm) {
   OpenConsole();
   LoadGame(2);
   room.SetNeverDeliver(true);
   StartGame();
   EXPECT_EQ(state.HostName, "Unknown");
+  EXPECT_EQ(console.Caption, "Chat client: Unknown - Lexi Quarry V3.0.0");
   EXPECT_EQ(state.Mode, GameMode::Playing);  // the game starts anyway
 
 }

@@ -44,7 +44,7 @@ class MainWindowTest : public QObject {
   void opensWithLayoutAndFirstCaptions() {
     Rig rig;
     rig.window.show();
-    QCOMPARE(rig.window.windowTitle(), QString("Lexi Quarry V3.0.0"));
+    QCOMPARE(rig.window.windowTitle(), QString("Chat client - Lexi Quarry V3.0.0"));
     QPushButton* start = rig.window.ButtonNamed("cmdStart");
     QVERIFY(start);
     QCOMPARE(start->text(), QString("Load"));
@@ -140,8 +140,11 @@ class MainWindowTest : public QObject {
     std::string path = rig.dir.filePath("game.lqd").toStdString();
     std::ofstream(path, std::ios::binary) << std::string(64, 'A') << "\r\nWORD\r\n 0 1 2 3\r\n";
     rig.dialogs.files.push_back(path);
+    rig.room.SetHostAvatar("Al [*] <b>x</b>");
     QTest::mouseClick(rig.window.ButtonNamed("cmdStart"), Qt::LeftButton);  // Load
     QTest::mouseClick(rig.window.ButtonNamed("cmdStart"), Qt::LeftButton);  // Start, the prize warning
+    // The name from the chat shows as it is: no markup, no modified mark.
+    QCOMPARE(rig.window.windowHandle()->title(), QString("Chat client: Al [*] <b>x</b> - Lexi Quarry V3.0.0"));
     const int asked = rig.dialogs.messages;
     rig.dialogs.SetAnswer(lq::MessageAnswer::Cancel);
     QVERIFY(!rig.window.close());

@@ -101,7 +101,7 @@ TEST(Win32ProgramProcess, ASecondCopyInTheSameFolderSaysSoAndEndsWhileCopiesElse
   test::TempFolder one, two;
   std::string exe = CopyProgramTo(one);
   Copy first(exe);
-  ASSERT_TRUE(first.Window("LQMain", "Lexi Quarry V3.0.0"));
+  ASSERT_TRUE(first.Window("LQMain", "Practice room - Lexi Quarry V3.0.0"));
 
   // Started by another spelling of the same folder, too.
   std::string lower = exe;

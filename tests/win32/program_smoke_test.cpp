@@ -74,7 +74,7 @@ TEST(Win32Program, OnePuzzleEndToEndThroughWindowMessages) {
   ProgramRig rig;
   ASSERT_TRUE(rig.program.Start());
   ASSERT_TRUE(rig.program.Practice());  // no wadapi.dll beside the program: the practice room
-  EXPECT_EQ(Text(rig.window.Handle()), "Lexi Quarry V3.0.0");
+  EXPECT_EQ(Text(rig.window.Handle()), "Practice room - Lexi Quarry V3.0.0");
   EXPECT_TRUE(IsWindowVisible(rig.window.Handle()));
   EXPECT_EQ(Text(rig.Control("cmdStart")), "Load");
   EXPECT_EQ(Text(rig.Control("Text3")), "Load Game");
@@ -98,6 +98,7 @@ TEST(Win32Program, OnePuzzleEndToEndThroughWindowMessages) {
   Click(rig.Control("cmdStart"));
   EXPECT_EQ(rig.dialogs.shown.back().Title, "Warning: No Prizes");
   EXPECT_EQ(rig.program.State().HostName, "Host");
+  EXPECT_EQ(Text(rig.window.Handle()), "Practice room: Host - Lexi Quarry V3.0.0");
   EXPECT_EQ(Text(rig.Control("cmdStart")), "Raffle");
   EXPECT_EQ(Text(rig.Control("Text3")), "Lexi Quarry 1 of 1");
   EXPECT_EQ(Text(rig.Control("Text1")), "WORD");
@@ -346,6 +347,7 @@ TEST(Win32Program, BadFilesAndFloodsOfChatTextGetAMessageOnceAndTheProgramGoesOn
   EXPECT_EQ(Text(rig.Control("lblPlayers")), "1");
   EXPECT_LE(GetWindowTextLengthA(rig.Practice("chatText")), 512 << 10);
   EXPECT_NE(Text(rig.Practice("chatText")).find("ESP from Bob: *"), std::string::npos);
+  rig.dialogs.ExpectMessage();  // a game is running: exit anyway
   SendMessageA(rig.window.Handle(), WM_CLOSE, 0, 0);
   EXPECT_TRUE(rig.dialogs.AllAnswered());
 }
@@ -383,6 +385,7 @@ TEST(Win32Program, AChatClientThatAnswersWithNoNumberCostsALineNotTheGame) {
   setStatus("0");
   Click(rig.Control("cmdWord"));
   EXPECT_TRUE(IsWindowEnabled(rig.Control("cmdWord")));
+  rig.dialogs.ExpectMessage();  // a game is running: exit anyway
   SendMessageA(rig.program.Window().Handle(), WM_CLOSE, 0, 0);
   EXPECT_EQ(rig.Fake<int(__stdcall*)()>("FakeKills")(), 1);
   EXPECT_TRUE(rig.dialogs.AllAnswered());
