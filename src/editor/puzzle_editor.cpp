@@ -140,15 +140,9 @@ void PuzzleEditor::Activate() {
 bool PuzzleEditor::QueryClose() {
   if (Closed()) return true;
   if (!closeGate_.MayCloseNow()) return false;
-  if (state_.PuzzlesChanged) {
-    // Cancel, or a save that did not happen, keeps the window and its unsaved puzzles.
-    switch (dialogs_.Message(kSaveQuestion, kSaveTitle, MessageButtons::YesNoCancel)) {
-      case MessageAnswer::Yes:
-        if (!SaveAs()) return false;
-        break;
-      case MessageAnswer::Cancel: return false;
-      default: break;
-    }
+  if (state_.PuzzlesChanged &&
+      !MayCloseAfterAsking(dialogs_, kSaveQuestion, kSaveTitle, [this] { return SaveAs(); })) {
+    return false;
   }
   closeGate_.SetClosed();
   WaitPointer = false;

@@ -213,13 +213,10 @@ void MacroEditor::OnExitMenu() {
 bool MacroEditor::QueryClose() {
   if (closed_) return true;
   StoreBoxes();
-  // Closing after Cancel, or a cancelled or failed save, would drop the edits the host asked to keep.
-  if (MacrosChanged) {
-    MessageAnswer answer = dialogs_.Message(kSaveChangesQuestion, kSaveChangesOpenTitle, MessageButtons::YesNoCancel);
-    if (answer == MessageAnswer::Cancel || (answer == MessageAnswer::Yes && !OnSaveMenu())) {
-      Refresh();
-      return false;
-    }
+  if (MacrosChanged &&
+      !MayCloseAfterAsking(dialogs_, kSaveChangesQuestion, kSaveChangesOpenTitle, [this] { return OnSaveMenu(); })) {
+    Refresh();
+    return false;
   }
   closed_ = true;
   WaitPointer = false;

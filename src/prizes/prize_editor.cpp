@@ -321,14 +321,9 @@ void PrizeEditor::OnExitMenu() {
 bool PrizeEditor::QueryClose() {
   if (Closed()) return true;
   if (!closeGate_.MayCloseNow()) return false;
-  if (state_.PrizesChanged) {
-    switch (dialogs_.Message(kSaveChangesText, kSaveChangesTitle, MessageButtons::YesNoCancel)) {
-      case MessageAnswer::Yes:
-        if (!Save()) return false;
-        break;
-      case MessageAnswer::Cancel: return false;
-      default: break;
-    }
+  if (state_.PrizesChanged &&
+      !MayCloseAfterAsking(dialogs_, kSaveChangesText, kSaveChangesTitle, [this] { return Save(); })) {
+    return false;
   }
   closeGate_.SetClosed();
   WaitPointer = false;

@@ -20,6 +20,15 @@ bool Contains(const std::string& text, const char* word) { return text.find(word
 
 }  // namespace
 
+bool MayCloseAfterAsking(Dialogs& dialogs, const std::string& text, const std::string& title,
+                         const std::function<bool()>& save) {
+  switch (dialogs.Message(text, title, MessageButtons::YesNoCancel)) {
+    case MessageAnswer::Yes: return save();
+    case MessageAnswer::Cancel: return false;
+    default: return true;
+  }
+}
+
 MessageKind KindOfMessage(const std::string& text, const std::string& title, MessageButtons buttons) {
   if (Contains(title, "Error") || Contains(title, "Problem") || Contains(title, "Exiting") ||
       text.rfind("Run-time error", 0) == 0) {

@@ -1,6 +1,7 @@
 // Dialogs: message boxes and file dialogs as requests the window system answers.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -27,6 +28,11 @@ class Dialogs {
 inline void ShowMessage(Dialogs& dialogs, const std::string& text, const std::string& title) {
   dialogs.Message(text, title, MessageButtons::Ok);
 }
+
+// An editor's question on closing with unsaved changes, with Yes, No and Cancel: Yes runs save.
+// False keeps the window and its changes: Cancel, or a save that did not happen.
+bool MayCloseAfterAsking(Dialogs& dialogs, const std::string& text, const std::string& title,
+                         const std::function<bool()>& save);
 
 // The kind of a message by its words and buttons: a failure (a title of "Error" or "Problem",
 // "Program Exiting", a run-time error), a warning (a title of "Warning", a copy "Ending"), a

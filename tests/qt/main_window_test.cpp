@@ -34,6 +34,12 @@ struct Rig : lq::test::PracticeChat {
     link.Open();
     console.Load(false, 0);
   }
+  // A game of one puzzle, the answer of the next open dialog.
+  void QueueGameFile() {
+    std::string path = dir.filePath("game.lqd").toStdString();
+    std::ofstream(path, std::ios::binary) << std::string(64, 'A') << "\r\nWORD\r\n 0 1 2 3\r\n";
+    dialogs.files.push_back(path);
+  }
 };
 
 }  // namespace
@@ -74,9 +80,7 @@ class MainWindowTest : public QObject {
   void clickReachesThePresenterAndDialogAnswers() {
     Rig rig;
     rig.window.show();
-    std::string path = rig.dir.filePath("game.lqd").toStdString();
-    std::ofstream(path, std::ios::binary) << std::string(64, 'A') << "\r\nWORD\r\n 0 1 2 3\r\n";
-    rig.dialogs.files.push_back(path);
+    rig.QueueGameFile();
     QTest::mouseClick(rig.window.ButtonNamed("cmdStart"), Qt::LeftButton);
     QCOMPARE(rig.window.ButtonNamed("cmdStart")->text(), QString("Start"));
     QCOMPARE(rig.window.findChild<QLineEdit*>("Text3")->text(), QString("Press Start to Begin"));
@@ -106,9 +110,7 @@ class MainWindowTest : public QObject {
   void screenReaderHearsNamesAndCounts() {
     Rig rig;
     rig.window.show();
-    std::string path = rig.dir.filePath("game.lqd").toStdString();
-    std::ofstream(path, std::ios::binary) << std::string(64, 'A') << "\r\nWORD\r\n 0 1 2 3\r\n";
-    rig.dialogs.files.push_back(path);
+    rig.QueueGameFile();
     rig.state.Macros[2].Name = "Welcome";  // as the macro editor leaves it
     rig.console.OnEditorClosed(lq::EditorWindow::Macro);
     QTest::mouseClick(rig.window.ButtonNamed("cmdStart"), Qt::LeftButton);  // Load
@@ -137,9 +139,7 @@ class MainWindowTest : public QObject {
   void closingMidGameAsksAndCancelKeepsTheGame() {
     Rig rig;
     rig.window.show();
-    std::string path = rig.dir.filePath("game.lqd").toStdString();
-    std::ofstream(path, std::ios::binary) << std::string(64, 'A') << "\r\nWORD\r\n 0 1 2 3\r\n";
-    rig.dialogs.files.push_back(path);
+    rig.QueueGameFile();
     rig.room.SetHostAvatar("Al [*] <b>x</b>");
     QTest::mouseClick(rig.window.ButtonNamed("cmdStart"), Qt::LeftButton);  // Load
     QTest::mouseClick(rig.window.ButtonNamed("cmdStart"), Qt::LeftButton);  // Start, the prize warning
