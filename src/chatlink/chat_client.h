@@ -12,7 +12,9 @@ class ChatSink {
   virtual ~ChatSink() = default;
   virtual void StatusCallback(const std::string& status) = 0;
   virtual void EventCallback(const std::string& name, int16_t code, const std::string& text) = 0;
-  // The text is the caller's: copy what is kept.
+  // The chat text as the client ends it: through its terminator, the first NUL, with the
+  // client's four end characters before it (kChatTextEnd). The text is the caller's: copy what
+  // is kept.
   virtual void TextCallback(std::string_view text) = 0;
 };
 

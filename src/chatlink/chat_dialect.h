@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "chatlink/wadapi.h"
+
 namespace lq {
 
 // --- At the plug-in boundary.
@@ -30,6 +32,10 @@ RequestStatus ParseStatus(const std::string& status);
 // The event with which a chat client of ours asks for the host's status line: a few words before
 // ": ", the whole story after them. Other events are passed over.
 inline constexpr const char* kHostNoticeEvent = "HostNotice";
+
+// What a chat client of ours puts after its chat text when it hands it to TextCallback: the
+// four characters WADAPI_TEXT_END and the terminating NUL, as the real client ends its text.
+inline constexpr std::string_view kChatTextEnd{WADAPI_TEXT_END, sizeof WADAPI_TEXT_END};
 
 // --- Lines of the chat text.
 

@@ -2,6 +2,9 @@
 // chat link.
 #include "chatlink/library_client.h"
 
+#include <cstring>
+#include <string_view>
+
 #include "platform/platform.h"
 
 namespace lq {
@@ -16,8 +19,9 @@ extern "C" void LQ_STDCALL OnStatus(const char* status) {
 extern "C" void LQ_STDCALL OnEvent(const char* name, int16_t code, const char* text) {
   if (g_sink) g_sink->EventCallback(name ? name : "", code, text ? text : "");
 }
+// The text through its terminator: the link cuts it there, with the client's four end characters.
 extern "C" void LQ_STDCALL OnText(const char* text) {
-  if (g_sink) g_sink->TextCallback(text ? text : "");
+  if (g_sink) g_sink->TextCallback(text ? std::string_view(text, std::strlen(text) + 1) : std::string_view());
 }
 
 template <typename Fn>

@@ -10,6 +10,11 @@
 #define LQ_STDCALL
 #endif
 
+/* The chat text that TextCallback receives ends with four characters of the client's own before
+   its terminator, the first NUL; the program drops the NUL, everything after it and those four.
+   Our own chat clients end their texts with these four, so they are read as the real one is. */
+#define WADAPI_TEXT_END "\r\n\r\n"
+
 #ifdef __cplusplus
 extern "C" {
 #endif

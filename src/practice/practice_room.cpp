@@ -61,7 +61,13 @@ void PracticeRoom::DapiGetAllText(const std::string&) {
   int generation = generation_;
   loop_.Post(deliveryDelayMs_, [this, generation] {
     if (generation != generation_ || !sink_) return;
-    sink_->TextCallback(useForced_ ? forcedText_ : text_);
+    // Ended as the real client ends its text, for the time of the call: the room's text may be
+    // many megabytes, a copy of it would cost more than the two small edits.
+    std::string& text = useForced_ ? forcedText_ : text_;
+    const size_t length = text.size();
+    text += kChatTextEnd;
+    sink_->TextCallback(text);
+    text.erase(length, kChatTextEnd.size());
   });
 }
 

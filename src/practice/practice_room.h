@@ -50,7 +50,8 @@ class PracticeRoom : public ChatClient {
   void SetInitResult(int16_t result) { initResult_ = result; }
   void SetDeliveryDelayMs(int ms) { deliveryDelayMs_ = ms; }
   void SetNeverDeliver(bool never) { neverDeliver_ = never; }
-  // Replaces the delivered text (for tests of odd chat text); empty: the room's own text.
+  // Replaces the delivered text (for tests of odd chat text), which the room ends as its own;
+  // use false: the room's own text.
   void SetDeliveredText(std::string text, bool use) { forcedText_ = std::move(text); useForced_ = use; }
 
   // Counts of the calls received, for tests.

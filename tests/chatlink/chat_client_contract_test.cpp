@@ -166,6 +166,26 @@ TEST_P(ChatClientContract, StatusesDecideWhatTheLinkDoes) {
   EXPECT_NE(text.find(SaidLine(client->HostName(), "through")), std::string::npos);
 }
 
+// As the real chat client does: four characters of the client's own before the terminator, the
+// first NUL, which the link drops with them; the newest line keeps no stray characters.
+TEST_P(ChatClientContract, EndsItsTextWithFourCharactersBeforeTheTerminator) {
+  client->PlayerWhispers("Ann", "*");
+  std::string text = Fetch();
+  EXPECT_EQ(text, PrivateLineFrom("Ann", "*"));  // a new room: its only line
+
+  link->Close();
+  ChatClient& raw = client->Client();
+  Recorder recorder;
+  ASSERT_EQ(raw.InitDDE("lexiquarry", &recorder), 0);
+  raw.DapiGetAllText("lexiquarry");
+  clock.RunFor(ChatLink::kFetchTimeoutMs);
+  raw.KillDDE();
+  ASSERT_EQ(recorder.texts.size(), 1u);
+  const std::string& delivered = recorder.texts[0];
+  EXPECT_EQ(delivered, text + "\r\n" + std::string(kChatTextEnd));
+  EXPECT_EQ(delivered.find('\0'), delivered.size() - 1);
+}
+
 TEST_P(ChatClientContract, TextReachesOnlyTheLinkThatIsOpen) {
   link->Close();
   ChatClient& raw = client->Client();

@@ -1,26 +1,23 @@
 /* A stand-in for the chat client's plug-in library, built by the tests and loaded the way the
-   program loads the real one. It echoes said lines into its chat text and gives statuses that
-   the test sets through the Fake* functions. */
+   program loads the real one. It echoes said lines into its chat text, ends that text as the
+   real client does, and gives statuses that the test sets through the Fake* functions. */
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
+#include "chatlink/wadapi.h"
+
 #if defined(_WIN32)
 #define EXPORT /* exported by name through wadapi_*.def */
-#define CALL __stdcall
 #else
 #define EXPORT __attribute__((visibility("default")))
-#define CALL
 #endif
+#define CALL LQ_STDCALL
 
-typedef void(CALL* StatusFn)(const char*);
-typedef void(CALL* EventFn)(const char*, int16_t, const char*);
-typedef void(CALL* TextFn)(const char*);
-
-static StatusFn g_status;
-static EventFn g_event;
-static TextFn g_text;
+static WadapiStatusCallback g_status;
+static WadapiEventCallback g_event;
+static WadapiTextCallback g_text;
 static char g_statusText[32] = "0";
 static char* g_chat;
 static size_t g_chatLen;
@@ -36,7 +33,8 @@ static void Append(const char* a, const char* b, const char* c, const char* d) {
   g_chatLen += (size_t)sprintf(g_chat + g_chatLen, "%s%s%s%s\r\n", a, b, c, d);
 }
 
-EXPORT int16_t CALL InitDDE(const char* exe, StatusFn status, EventFn event, TextFn text) {
+EXPORT int16_t CALL InitDDE(const char* exe, WadapiStatusCallback status, WadapiEventCallback event,
+                            WadapiTextCallback text) {
   (void)exe;
   g_status = status;
   g_event = event;
@@ -71,7 +69,14 @@ EXPORT void CALL DapiCommunicate(const char* exe, int16_t kind, const char* targ
 EXPORT void CALL DapiGetAllText(const char* exe) {
   (void)exe;
   if (g_status) g_status(g_statusText);
-  if (g_text) g_text(g_chat ? g_chat : "");
+  if (!g_text) return;
+  /* The text, then the four characters the real client ends it with before its NUL. */
+  char* ended = (char*)malloc(g_chatLen + sizeof WADAPI_TEXT_END);
+  if (!ended) return;
+  if (g_chatLen > 0) memcpy(ended, g_chat, g_chatLen);
+  memcpy(ended + g_chatLen, WADAPI_TEXT_END, sizeof WADAPI_TEXT_END);
+  g_text(ended);
+  free(ended);
 }
 #endif
 
