@@ -91,6 +91,7 @@ LQ_EXPORT void LQ_STDCALL DapiGetAllText(const char* /*exe*/) {
   TellHost();
   Status("0");
   std::string chat = g_bridge ? g_bridge->ChatText() : "*** " + g_problem + "\r\n\r\n";
+  chat += WADAPI_TEXT_END;  // as the real client ends its text; the program drops these four
   if (g_text) g_text(chat.c_str());
 }
 
