@@ -36,6 +36,7 @@ class QuietDialogs : public lq::Dialogs {
   }
   std::optional<std::string> OpenFile(const std::string&, const std::string&) override { return gamePath; }
   std::optional<std::string> SaveFile(const std::string&, const std::string&) override { return std::nullopt; }
+  std::optional<std::string> AskText(const std::string&, const std::string&) override { return std::nullopt; }
 };
 
 // A program folder of its own, with a game of ten puzzles.

@@ -1,6 +1,9 @@
 // The puzzle editor's presenter.
 #include "editor/puzzle_editor.h"
 
+#include <algorithm>
+
+#include "editor/puzzle_maker.h"
 #include "editor/word_finder.h"
 #include "files/game_file.h"
 
@@ -13,6 +16,12 @@ constexpr const char* kSaveTitle = "Save File?";
 constexpr const char* kShowSolution = "Show Solution";
 constexpr const char* kCheckTitle = "Edit Check";
 constexpr const char* kAddTitle = "Edit Add";
+constexpr const char* kWordsTitle = "Puzzles from Words";
+constexpr const char* kWordsPrompt = "The words, one a line (at most 8 letters each):";
+constexpr const char* kWordFileFilter = "Word Lists (*.TXT)|*.txt|All Files (*.*)|*.*";
+// A list of words is small; a larger file is not one.
+constexpr size_t kWordFileMostBytes = 1u << 20;
+constexpr size_t kShortestPuzzleGrid = 61;
 
 Place Pixels(int left, int top, int width, int height) {
   return {left * kTwipsPerPixel, top * kTwipsPerPixel, width * kTwipsPerPixel, height * kTwipsPerPixel};
@@ -77,6 +86,8 @@ void PuzzleEditor::InitControls() {
   mnuGOpen = Item("&Open...", "Ctrl+O");
   mnuGSave = Item("&Save", "Ctrl+S");
   mnuGSaveAs = Item("Save &As...");
+  mnuGWords = Item("Puzzles from &Words...");
+  mnuGWordFile = Item("Puzzles from a Word &File...");
   mnuGExit = Item("E&xit");
   mnuEdit = Item("&Edit");
   mnuCopy = Item("&Copy", "Ctrl+C");
@@ -285,6 +296,68 @@ bool PuzzleEditor::SaveAs() {
   if (!path) return false;
   state_.GameFile = *path;
   return WriteTo(*path);
+}
+
+// --- Puzzles from words.
+
+void PuzzleEditor::OnWordsMenu() {
+  if (solutionView_) return;
+  MoveFocus(Focusable::txtWord);
+  DisableButtons();
+  const auto list = dialogs_.AskText(kWordsPrompt, kWordsTitle);
+  if (list) MakePuzzlesOf(*list);
+  EnableButtons();
+}
+
+void PuzzleEditor::OnWordFileMenu() {
+  if (solutionView_) return;
+  MoveFocus(Focusable::txtWord);
+  DisableButtons();
+  const auto path = dialogs_.OpenFile(kWordFileFilter, "");
+  if (path) {
+    std::string list;
+    FileError error;
+    if (ReadWholeFile(*path, list, error, kWordFileMostBytes)) {
+      MakePuzzlesOf(list);
+    } else {
+      Tell(NumberFirstMessage(error, "Problem with Word file."), "Problem with Word File");
+    }
+  }
+  EnableButtons();
+}
+
+void PuzzleEditor::MakePuzzlesOf(const std::string& list) {
+  const std::vector<std::string> words = WordsOfList(list);
+  if (words.empty()) {
+    Tell("There are no words in the list.", kWordsTitle);
+    return;
+  }
+  // After the last stored puzzle: empty slots at the end of the set are taken first.
+  int first = std::min(EditCount, kMaxPuzzles) + 1;
+  while (first > 1 && state_.Puzzles[first - 1].Grid.size() < kShortestPuzzleGrid) --first;
+  WaitPointer = true;
+  Refresh();
+  const MadePuzzles made = MakePuzzles(words, kMaxPuzzles - first + 1, random_);
+  WaitPointer = false;
+  const int count = static_cast<int>(made.Puzzles.size());
+  for (int i = 0; i < count; ++i) state_.Puzzles[first + i] = made.Puzzles[static_cast<size_t>(i)];
+  std::string report = "No puzzle was made.";
+  if (count > 0) {
+    const int last = first + count - 1;
+    EditCount = std::max(EditCount, last);
+    EditPuzzle = first;
+    LetterPos = 0;
+    ShowPuzzle(first);
+    state_.PuzzlesChanged = true;
+    report = count == 1 ? "Made 1 puzzle: " + std::to_string(first)
+                        : "Made " + std::to_string(count) + " puzzles: " + std::to_string(first) + " to " +
+                              std::to_string(last);
+    report += " of " + std::to_string(EditCount) + ".";
+  }
+  ShowLabel();
+  Refresh();
+  if (!made.Skipped.empty()) report += "\r\n\r\nSkipped:\r\n" + SkippedWordsText(made.Skipped);
+  Tell(report, kWordsTitle);
 }
 
 void PuzzleEditor::OnExitMenu() {

@@ -60,6 +60,11 @@ class PuzzleEditor {
   void OnOpenMenu();
   void OnSaveMenu() { Save(); }
   void OnSaveAsMenu() { SaveAs(); }
+  // A puzzle for each word of a list the host types or pastes, or of a text file of one word
+  // a line, after the last puzzle of the set; the first new one is shown, and what was skipped
+  // is told.
+  void OnWordsMenu();
+  void OnWordFileMenu();
   void OnExitMenu();
   void OnCopyMenu();
   void OnPasteMenu();
@@ -109,7 +114,7 @@ class PuzzleEditor {
   Frame Frame2{{-8 * kTwipsPerPixel, 304 * kTwipsPerPixel, 209 * kTwipsPerPixel, 57 * kTwipsPerPixel},
                "", false, false, "Direction"};
   std::array<Button, 8> Option1;  // places inside Frame2
-  MenuItem mnuGFile, mnuGNew, mnuGOpen, mnuGSave, mnuGSaveAs, mnuGExit;
+  MenuItem mnuGFile, mnuGNew, mnuGOpen, mnuGSave, mnuGSaveAs, mnuGWords, mnuGWordFile, mnuGExit;
   MenuItem mnuEdit, mnuCopy, mnuPaste, mnuArrows, mnuOn, mnuOff;
   const FocusRequest<Focusable>& Focus() const { return focus_; }
   bool WaitPointer = false;
@@ -118,7 +123,7 @@ class PuzzleEditor {
   // The window closes itself, which asks QueryClose (File > Exit, or a close that was put off).
   std::function<void()> CloseRequested;
 
-  // The random letters of Fill (tests fix them).
+  // The random letters of Fill and of the puzzles made from words (tests fix them).
   void SetRandom(RandomSource random) { random_ = std::move(random); }
 
  private:
@@ -133,6 +138,7 @@ class PuzzleEditor {
   bool WriteTo(const std::string& path);
   void Pause();
   void SaySolution();
+  void MakePuzzlesOf(const std::string& list);
   void Tell(const std::string& text, const std::string& title);
   void MoveFocus(Focusable to, int cell = 0) { focus_.Ask(to, cell); }
 

@@ -93,6 +93,9 @@ void PuzzleEditorWindow::CreateMenus() {
   mirror_.AddAction(file, e.mnuGSave, "mnuGSave", e, &PuzzleEditor::OnSaveMenu);
   mirror_.AddAction(file, e.mnuGSaveAs, "mnuGSaveAs", e, &PuzzleEditor::OnSaveAsMenu);
   file->addSeparator();
+  mirror_.AddAction(file, e.mnuGWords, "mnuGWords", e, &PuzzleEditor::OnWordsMenu);
+  mirror_.AddAction(file, e.mnuGWordFile, "mnuGWordFile", e, &PuzzleEditor::OnWordFileMenu);
+  file->addSeparator();
   mirror_.AddAction(file, e.mnuGExit, "mnuGExit", e, &PuzzleEditor::OnExitMenu);
   QMenu* edit = mirror_.AddMenu(menuBar(), e.mnuEdit, "mnuEdit");
   mirror_.AddAction(edit, e.mnuCopy, "mnuCopy", e, &PuzzleEditor::OnCopyMenu);

@@ -2,9 +2,14 @@
 #include "qt/qt_dialogs.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QStringList>
+#include <QVBoxLayout>
 
 #include "qt/qt_text.h"
 
@@ -79,6 +84,30 @@ std::optional<std::string> QtDialogs::SaveFile(const std::string& filter, const 
                                               nullptr, QFileDialog::DontConfirmOverwrite);
   if (path.isEmpty()) return std::nullopt;
   return PathFromQt(path);
+}
+
+std::optional<std::string> QtDialogs::AskText(const std::string& prompt, const std::string& title) {
+  QDialog dialog(Owner(parent_));
+  dialog.setObjectName("textDialog");
+  dialog.setWindowTitle(ToQt(title));
+  auto* layout = new QVBoxLayout(&dialog);
+  auto* label = new QLabel(ToQt(prompt), &dialog);
+  label->setTextFormat(Qt::PlainText);
+  layout->addWidget(label);
+  auto* box = new QPlainTextEdit(&dialog);  // plain text: a pasted list never becomes markup
+  box->setObjectName("text");
+  box->setAccessibleName(ToQt(prompt));
+  box->setTabChangesFocus(true);
+  layout->addWidget(box);
+  label->setBuddy(box);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  layout->addWidget(buttons);
+  dialog.resize(320, 360);
+  box->setFocus();
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return FromQt(box->toPlainText().replace('\n', "\r\n"));
 }
 
 }  // namespace lq

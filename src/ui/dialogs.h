@@ -22,6 +22,9 @@ class Dialogs {
                                               const std::string& initialName) = 0;
   virtual std::optional<std::string> SaveFile(const std::string& filter,
                                               const std::string& initialName) = 0;
+  // A text of several lines the host types or pastes into a box below the prompt, shown as
+  // plain text; lines end with CR LF. Nothing when cancelled.
+  virtual std::optional<std::string> AskText(const std::string& prompt, const std::string& title) = 0;
 };
 
 // Shows a message with an OK button.

@@ -41,13 +41,6 @@ int nextOwnId = kFirstOwnId;
 
 }  // namespace
 
-std::string EditText(HWND hwnd) {
-  int length = GetWindowTextLengthA(hwnd);
-  std::string text(static_cast<size_t>(length) + 1, '\0');
-  text.resize(static_cast<size_t>(GetWindowTextA(hwnd, text.data(), length + 1)));
-  return text;
-}
-
 EditorShell::EditorShell(Win32EventLoop& loop, HWND owner, std::function<void()> onClosed)
     : loop_(loop), owner_(owner), onClosed_(std::move(onClosed)) {}
 

@@ -148,7 +148,4 @@ class EditorShell {
   bool closed_ = false;
 };
 
-// A control's whole text; an edit box has CR LF between its lines.
-std::string EditText(HWND hwnd);
-
 }  // namespace lq

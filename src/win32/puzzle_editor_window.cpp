@@ -76,6 +76,9 @@ HMENU PuzzleEditorWindow::CreateMenus() {
   m.AddMenuItem(file, e.mnuGSave, "mnuGSave", [this] { editor_->OnSaveMenu(); });
   m.AddMenuItem(file, e.mnuGSaveAs, "mnuGSaveAs", [this] { editor_->OnSaveAsMenu(); });
   AppendMenuA(file, MF_SEPARATOR, 0, nullptr);
+  m.AddMenuItem(file, e.mnuGWords, "mnuGWords", [this] { editor_->OnWordsMenu(); });
+  m.AddMenuItem(file, e.mnuGWordFile, "mnuGWordFile", [this] { editor_->OnWordFileMenu(); });
+  AppendMenuA(file, MF_SEPARATOR, 0, nullptr);
   m.AddMenuItem(file, e.mnuGExit, "mnuGExit", [this] { editor_->OnExitMenu(); });
   HMENU edit = m.AddMenu(bar, e.mnuEdit, "mnuEdit");
   m.AddMenuItem(edit, e.mnuCopy, "mnuCopy", [this] { editor_->OnCopyMenu(); });

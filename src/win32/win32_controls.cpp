@@ -632,4 +632,11 @@ bool ParseShortcut(const std::string& shortcut, WORD id, ACCEL& accel) {
   return true;
 }
 
+std::string EditText(HWND hwnd) {
+  int length = GetWindowTextLengthA(hwnd);
+  std::string text(static_cast<size_t>(length) + 1, '\0');
+  text.resize(static_cast<size_t>(GetWindowTextA(hwnd, text.data(), length + 1)));
+  return text;
+}
+
 }  // namespace lq

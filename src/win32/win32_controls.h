@@ -175,4 +175,7 @@ class ControlMirror {
 // "Ctrl+L" as an accelerator entry for command id; false for a shortcut it cannot read.
 bool ParseShortcut(const std::string& shortcut, WORD id, ACCEL& accel);
 
+// A control's whole text; an edit box has CR LF between its lines.
+std::string EditText(HWND hwnd);
+
 }  // namespace lq

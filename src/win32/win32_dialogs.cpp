@@ -3,7 +3,10 @@
 
 #include <commdlg.h>
 
+#include <initializer_list>
 #include <vector>
+
+#include "win32/win32_controls.h"
 
 namespace lq {
 namespace {
@@ -26,6 +29,84 @@ FileDialogFunction CommonDialog(bool save) {
   if (!library) return nullptr;
   FARPROC f = GetProcAddress(library, save ? "GetSaveFileNameA" : "GetOpenFileNameA");
   return reinterpret_cast<FileDialogFunction>(reinterpret_cast<void*>(f));
+}
+
+constexpr int kTextPromptId = 100;
+constexpr WORD kButtonClass = 0x0080, kEditClass = 0x0081, kStaticClass = 0x0082;
+
+// A dialog template built in memory, so the program needs no resource file: the dialog, then its
+// items, each on a 4-byte boundary; sizes in dialog units.
+class DialogTemplate {
+ public:
+  DialogTemplate(DWORD style, short width, short height) {
+    DLGTEMPLATE dialog{};
+    dialog.style = style | DS_SETFONT;
+    dialog.cx = width;
+    dialog.cy = height;
+    Append(&dialog, sizeof dialog);
+    Words({0, 0, 0});  // no menu, the dialog class, no title (set when it opens)
+    Words({8});
+    Text(L"MS Shell Dlg");
+  }
+  void Add(WORD atom, DWORD style, short x, short y, short width, short height, WORD id, const wchar_t* text) {
+    bytes_.resize((bytes_.size() + 3) & ~size_t{3});
+    DLGITEMTEMPLATE item{};
+    item.style = style | WS_CHILD | WS_VISIBLE;
+    item.x = x;
+    item.y = y;
+    item.cx = width;
+    item.cy = height;
+    item.id = id;
+    Append(&item, sizeof item);
+    Words({0xFFFF, atom});
+    Text(text);
+    Words({0});  // no creation data
+    ++reinterpret_cast<DLGTEMPLATE*>(bytes_.data())->cdit;
+  }
+  const DLGTEMPLATE* Get() const { return reinterpret_cast<const DLGTEMPLATE*>(bytes_.data()); }
+
+ private:
+  void Append(const void* data, size_t size) {
+    const auto* p = static_cast<const BYTE*>(data);
+    bytes_.insert(bytes_.end(), p, p + size);
+  }
+  void Words(std::initializer_list<WORD> words) {
+    for (WORD w : words) Append(&w, sizeof w);
+  }
+  void Text(const wchar_t* text) {
+    for (; *text; ++text) Words({static_cast<WORD>(*text)});
+    Words({0});
+  }
+  std::vector<BYTE> bytes_;
+};
+
+struct TextDialogState {
+  const std::string& prompt;
+  const std::string& title;
+  std::string text;
+};
+
+INT_PTR CALLBACK TextDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* state = reinterpret_cast<TextDialogState*>(GetWindowLongPtrA(dialog, DWLP_USER));
+  switch (message) {
+    case WM_INITDIALOG:
+      SetWindowLongPtrA(dialog, DWLP_USER, lParam);
+      state = reinterpret_cast<TextDialogState*>(lParam);
+      SetWindowTextA(dialog, PlainWindowText(state->title).c_str());
+      SetDlgItemTextA(dialog, kTextPromptId, PlainWindowText(state->prompt).c_str());
+      SetFocus(GetDlgItem(dialog, Win32Dialogs::kTextBoxId));
+      return FALSE;  // the focus is set
+    case WM_COMMAND:
+      if (LOWORD(wParam) == IDOK) state->text = EditText(GetDlgItem(dialog, Win32Dialogs::kTextBoxId));
+      if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
+        EndDialog(dialog, LOWORD(wParam));
+        return TRUE;
+      }
+      break;
+    default:
+      break;
+  }
+  return FALSE;
 }
 
 }  // namespace
@@ -125,6 +206,21 @@ std::optional<std::string> Win32Dialogs::OpenFile(const std::string& filter, con
 
 std::optional<std::string> Win32Dialogs::SaveFile(const std::string& filter, const std::string& initialName) {
   return FileDialog(true, filter, initialName);
+}
+
+std::optional<std::string> Win32Dialogs::AskText(const std::string& prompt, const std::string& title) {
+  DialogTemplate t(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER, 180, 170);
+  // No prefix: an ampersand in the prompt is shown, not taken as an access key.
+  t.Add(kStaticClass, SS_LEFT | SS_NOPREFIX, 7, 7, 166, 16, kTextPromptId, L"");
+  t.Add(kEditClass, ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL | WS_BORDER | WS_TABSTOP, 7, 26, 166,
+        116, kTextBoxId, L"");
+  t.Add(kButtonClass, BS_DEFPUSHBUTTON | WS_TABSTOP, 69, 149, 50, 14, IDOK, L"OK");
+  t.Add(kButtonClass, BS_PUSHBUTTON | WS_TABSTOP, 123, 149, 50, 14, IDCANCEL, L"Cancel");
+  TextDialogState state{prompt, title, {}};
+  const INT_PTR answer = DialogBoxIndirectParamA(GetModuleHandleA(nullptr), t.Get(), Owner(), TextDialogProc,
+                                                 reinterpret_cast<LPARAM>(&state));
+  if (answer != IDOK) return std::nullopt;
+  return state.text;
 }
 
 }  // namespace lq

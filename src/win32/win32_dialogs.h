@@ -16,6 +16,9 @@ class Win32Dialogs : public Dialogs {
   MessageAnswer Message(const std::string& text, const std::string& title, MessageButtons buttons) override;
   std::optional<std::string> OpenFile(const std::string& filter, const std::string& initialName) override;
   std::optional<std::string> SaveFile(const std::string& filter, const std::string& initialName) override;
+  // A dialog made in memory: the prompt, a box of several lines (kTextBoxId), OK and Cancel.
+  std::optional<std::string> AskText(const std::string& prompt, const std::string& title) override;
+  static constexpr int kTextBoxId = 101;
 
   // "Lexi Quarry Data (*.LQD)|*.lqd|All Files (*.*)|*.*" as the dialogs' list of pairs, each
   // part ended by a NUL and the whole by a second one.

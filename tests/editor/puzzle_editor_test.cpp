@@ -491,6 +491,76 @@ TEST_F(PuzzleEditorTest, OpenReadsAFileAndReportsAProblem) {
   EXPECT_EQ(dialogs.shown.size(), 1u);
 }
 
+TEST_F(PuzzleEditorTest, WordsBecomePuzzlesAfterTheSetThatCheckPasses) {
+  OpenGame(2);
+  editor->SetRandom(SeededRandom(3));
+  dialogs.ExpectText("cat\r\nLevel\r\ndog\r\n");
+  dialogs.ExpectMessage();
+  editor->OnWordsMenu();
+  EXPECT_EQ(dialogs.shown[0].Title, "Puzzles from Words");
+  EXPECT_EQ(Shown(1),
+            "Made 2 puzzles: 3 to 4 of 4.\r\n\r\nSkipped:\r\n"
+            "LEVEL: reads the same both ways, so it always has two placements");
+  EXPECT_EQ(state.Puzzles[2].Word, "WORD2");
+  EXPECT_EQ(state.Puzzles[3].Word, "CAT");
+  EXPECT_EQ(state.Puzzles[4].Word, "DOG");
+  EXPECT_EQ(editor->lblPuzzleOf.Caption, "3 of 4");
+  EXPECT_EQ(editor->txtWord.Text, "CAT");
+  EXPECT_EQ(CellsIn(CellState::Marked).size(), 3u);
+  EXPECT_TRUE(state.PuzzlesChanged);
+  EXPECT_TRUE(editor->btnNext.Enabled);
+
+  editor->OnCheckClick();  // the editor's own Check proves the puzzle shown
+  EXPECT_EQ(editor->lblPuzzleOf.Caption, "3 of 4  OK");
+  editor->OnSaveMenu();
+  GameState read;
+  EXPECT_EQ(ReadGameText(folder.Read("game.lqd"), read), 4);
+  EXPECT_EQ(read.Puzzles[4].Solution, state.Puzzles[4].Solution);
+  EXPECT_TRUE(dialogs.AllAnswered());
+}
+
+TEST_F(PuzzleEditorTest, AWordListFromAFileFillsTheSetToFiftyAndTellsWhatItSkipped) {
+  OpenGame(49);
+  const std::string list = folder.Write("words.txt", "OWL\r\nEMU\r\nYAK\r\n");
+  dialogs.ExpectOpen(list);
+  dialogs.ExpectMessage();
+  editor->OnWordFileMenu();
+  EXPECT_EQ(dialogs.fileFilters.at(0), "Word Lists (*.TXT)|*.txt|All Files (*.*)|*.*");
+  EXPECT_EQ(Shown(0),
+            "Made 1 puzzle: 50 of 50.\r\n\r\nSkipped:\r\n"
+            "EMU: no room: a game holds 50 puzzles\r\nYAK: no room: a game holds 50 puzzles");
+  EXPECT_EQ(state.Puzzles[50].Word, "OWL");
+  EXPECT_EQ(editor->lblPuzzleOf.Caption, "50 of 50");
+
+  dialogs.ExpectOpen(folder.File("missing.txt"));
+  dialogs.ExpectMessage();
+  editor->OnWordFileMenu();
+  EXPECT_EQ(Shown(1), "Error = 53\r\nFile not found\r\nProblem with Word file.");
+  EXPECT_EQ(dialogs.shown[1].Title, "Problem with Word File");
+  dialogs.ExpectOpen(std::nullopt);
+  editor->OnWordFileMenu();
+  EXPECT_EQ(dialogs.shown.size(), 2u);
+  EXPECT_TRUE(editor->btnClear.Enabled);
+}
+
+TEST_F(PuzzleEditorTest, AWordListInANewSetStartsAtTheFirstPuzzle) {
+  OpenEditor();
+  dialogs.ExpectText(std::nullopt);  // cancelled: nothing changes
+  editor->OnWordsMenu();
+  dialogs.ExpectText(" ,\r\n");
+  dialogs.ExpectMessage();
+  editor->OnWordsMenu();
+  EXPECT_EQ(dialogs.shown.back().Text, "There are no words in the list.");
+  EXPECT_FALSE(state.PuzzlesChanged);
+  dialogs.ExpectText("R2D2 quiz");
+  dialogs.ExpectMessage();
+  editor->OnWordsMenu();
+  EXPECT_EQ(dialogs.shown.back().Text.rfind("Made 1 puzzle: 1 of 1.\r\n\r\nSkipped:\r\nR2D2: ", 0), 0u);
+  EXPECT_EQ(state.Puzzles[1].Word, "QUIZ");
+  EXPECT_EQ(editor->lblPuzzleOf.Caption, "1 of 1");
+  EXPECT_TRUE(dialogs.AllAnswered());
+}
+
 TEST_F(PuzzleEditorTest, ClosingAsksAndSaveAsWrites) {
   OpenGame(2);
   EXPECT_TRUE(editor->QueryClose());  // nothing changed: no question

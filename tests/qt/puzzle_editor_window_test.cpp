@@ -2,6 +2,9 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QPlainTextEdit>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -16,6 +19,7 @@
 #include "chatlink/chat_link.h"
 #include "chatlink/virtual_clock.h"
 #include "qt/puzzle_editor_window.h"
+#include "qt/qt_dialogs.h"
 #include "practice/practice_room.h"
 
 namespace {
@@ -162,6 +166,36 @@ class PuzzleEditorWindowTest : public QObject {
     QCOMPARE(window->findChild<QLineEdit*>("txtWord")->text(), QString("WORDB"));
     window->close();
     QTRY_VERIFY(window.isNull());
+  }
+
+  void wordListMakesPuzzlesAfterTheSet() {
+    Rig rig;
+    QPointer<lq::PuzzleEditorWindow> window = rig.Open(false);
+    rig.dialogs.texts.push_back("cat\r\ndog");
+    window->findChild<QAction*>("mnuGWords")->trigger();
+    QCOMPARE(rig.dialogs.textRequests, 1);
+    QCOMPARE(rig.dialogs.messages, 1);  // what was made
+    QCOMPARE(window->findChild<QLabel*>("lblPuzzleOf")->text(), QString("3 of 4"));
+    QCOMPARE(window->findChild<QLineEdit*>("txtWord")->text(), QString("CAT"));
+    QVERIFY(window->findChild<QAction*>("mnuGWordFile"));
+    window->close();  // the question is answered No
+    QTRY_VERIFY(window.isNull());
+  }
+
+  // The list box takes plain text lines, which come back with CR LF between them.
+  void textDialogReturnsTheLinesTyped() {
+    lq::QtDialogs dialogs;
+    QTimer::singleShot(0, [] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      QVERIFY(dialog);
+      QCOMPARE(dialog->windowTitle(), QString("Words"));
+      QCOMPARE(dialog->findChild<QLabel*>()->textFormat(), Qt::PlainText);
+      dialog->findChild<QPlainTextEdit*>("text")->setPlainText("<b>cat</b>\ndog");
+      dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    QCOMPARE(dialogs.AskText("One a line:", "Words"), std::optional<std::string>("<b>cat</b>\r\ndog"));
+    QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+    QCOMPARE(dialogs.AskText("One a line:", "Words"), std::optional<std::string>());
   }
 
   void solutionViewLeavesTheKeyboardWhereTheHostTypes() {

@@ -204,6 +204,23 @@ TEST(Win32PuzzleEditor, OpensWithThePuzzleAndForwardsCellsButtonsMenusAndKeys) {
   EXPECT_TRUE(rig.dialogs.AllAnswered());
 }
 
+TEST(Win32PuzzleEditor, AWordListFromTheFileMenuBecomesPuzzles) {
+  Rig rig;
+  PuzzleEditorWindow* window =
+      OpenPuzzleEditor(nullptr, rig.state, rig.dialogs, rig.link, rig.loop, false, rig.OnClosed());
+  HWND hwnd = window->Handle();
+  rig.dialogs.ExpectText("cat\r\ndog");
+  rig.dialogs.ExpectMessage();  // what was made
+  SendMessageA(hwnd, WM_COMMAND, MAKEWPARAM(window->MenuCommand("mnuGWords"), 0), 0);
+  EXPECT_EQ(Text(window->ControlNamed("lblPuzzleOf")), "1 of 2");
+  EXPECT_EQ(Text(window->ControlNamed("txtWord")), "CAT");
+  EXPECT_NE(window->MenuCommand("mnuGWordFile"), 0u);
+  rig.dialogs.ExpectMessage(MessageAnswer::No);
+  SendMessageA(hwnd, WM_CLOSE, 0, 0);
+  Drain(rig.loop);
+  EXPECT_TRUE(rig.dialogs.AllAnswered());
+}
+
 TEST(Win32PuzzleEditor, SolutionViewShowsAndSaysTheSolution) {
   Rig rig;
   rig.state.GameFile = rig.folder.Write("game.lqd", std::string(64, 'A') + "\r\nWORD\r\n 0 1 2 3\r\n");

@@ -120,6 +120,31 @@ TEST(Win32Dialogs, MessageBoxesTakeTheButtonsAndTheIconOfTheirKind) {
   }
 }
 
+// The text dialog's answer, typed by a timer once the dialog is up; empty: cancel it.
+std::string typedInTextDialog;
+
+void CALLBACK AnswerTextDialog(HWND, UINT, UINT_PTR timer, DWORD) {
+  HWND dialog = FindWindowA("#32770", "Words");
+  if (!dialog) return;
+  KillTimer(nullptr, timer);
+  if (typedInTextDialog.empty()) {
+    PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+    return;
+  }
+  SetDlgItemTextA(dialog, Win32Dialogs::kTextBoxId, typedInTextDialog.c_str());
+  PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+}
+
+TEST(Win32Dialogs, TheTextDialogGivesTheLinesTypedOrNothingWhenCancelled) {
+  Win32Dialogs dialogs;
+  typedInTextDialog = "cat\r\n&dog";
+  SetTimer(nullptr, 0, 20, AnswerTextDialog);
+  EXPECT_EQ(dialogs.AskText("One a line & no more:", "Words"), std::optional<std::string>("cat\r\n&dog"));
+  typedInTextDialog.clear();
+  SetTimer(nullptr, 0, 20, AnswerTextDialog);
+  EXPECT_EQ(dialogs.AskText("One a line:", "Words"), std::nullopt);
+}
+
 TEST(Win32Controls, ShortcutsBecomeAcceleratorEntries) {
   struct Case {
     const char* shortcut;

@@ -20,13 +20,23 @@ class AnsweringDialogs : public Dialogs {
   }
   std::optional<std::string> OpenFile(const std::string&, const std::string&) override { return Next(); }
   std::optional<std::string> SaveFile(const std::string&, const std::string&) override { return Next(); }
+  // The next of texts, or cancelled once they are used up.
+  std::optional<std::string> AskText(const std::string&, const std::string&) override {
+    ++textRequests;
+    if (texts.empty()) return std::nullopt;
+    auto text = texts.front();
+    texts.pop_front();
+    return text;
+  }
 
-  int Requests() const { return messages + fileRequests; }
+  int Requests() const { return messages + fileRequests + textRequests; }
   void SetAnswer(MessageAnswer answer) { answer_ = answer; }
 
   std::deque<std::optional<std::string>> files;
+  std::deque<std::string> texts;
   int messages = 0;
   int fileRequests = 0;
+  int textRequests = 0;
 
  private:
   std::optional<std::string> Next() {
