@@ -6,9 +6,11 @@
 #include "chatlink/chat_link.h"
 #include "files/macro_file.h"
 #include "files/prize_file.h"
+#include "files/recent_files.h"
 #include "files/settings_file.h"
 #include "host/banner.h"
 #include "host/game_log.h"
+#include "host/host_guide.h"
 #include "macros/macro_codes.h"
 #include "platform/platform.h"
 #include "text/file_io.h"
@@ -19,6 +21,20 @@ namespace {
 std::tm LocalNow() { return platform::LocalTime(std::time(nullptr)); }
 
 const char* const kAutoCaptions[4] = {"Countdown", "Auto 30", "Auto 45", "Auto 60"};
+constexpr const char* kSearchToolTip = "Send Lexi Quarry";
+constexpr const char* kRepeatToolTip = "Send this puzzle's grid again; answers count from its first announcement";
+
+constexpr const char* kRecentFileTitle = "Recent Game File";
+
+// A path as a menu item's caption: an "&" shows as itself, a control character as "?".
+std::string MenuText(const std::string& path) {
+  std::string text;
+  for (char c : path) {
+    if (c == '&') text += '&';
+    text += static_cast<unsigned char>(c) < 32 ? '?' : c;
+  }
+  return text;
+}
 
 // The status line shows about 20 characters; a longer notice shows a few words of it there.
 constexpr const char* kLogNotWritten = "Game log not written";
@@ -111,6 +127,8 @@ Console::LoadOutcome Console::Load(bool anotherCopyRunning, int linkResult) {
     EndProgram();
     return LoadOutcome::Exit;
   }
+  recent_ = ReadRecentFiles(folder_);
+  ShowRecentFiles();
   ApplyOptionMarks();
   NameMacroButtons();
   moveAtStart_ = state_.HostOptions.Left > 0 && state_.HostOptions.Top > 0;
@@ -191,6 +209,43 @@ void Console::SetPracticeRoomPosition(int leftTwips, int topTwips) {
   practiceRoomLeft_ = Place{leftTwips, topTwips, 0, 0};
 }
 
+// --- The recent game files.
+
+void Console::ShowRecentFiles() {
+  static_assert(std::tuple_size_v<decltype(mnuRecent)> == kRecentFileCount);
+  for (size_t i = 0; i < mnuRecent.size(); ++i) {
+    MenuItem& item = mnuRecent[i];
+    item.Visible = i < recent_.size();
+    item.Caption = item.Visible ? "&" + std::to_string(i + 1) + " " + MenuText(recent_[i]) : "";
+  }
+  mnuRecentSeparator.Visible = !recent_.empty();
+}
+
+void Console::SaveRecentFiles(std::vector<std::string> list) {
+  if (list == recent_) return;
+  recent_ = std::move(list);
+  ShowRecentFiles();
+  FileError error;
+  if (!WriteRecentFiles(folder_, recent_, error)) TellHost("Recent list not saved", "Recent list not saved: " + error.Description);
+}
+
+void Console::OnRecentMenu(int index) {
+  MoveFocusToSink();
+  BeginCommand();
+  if (!mnuLoad.Enabled || index < 0 || index >= static_cast<int>(recent_.size())) return;
+  const std::string path = recent_[static_cast<size_t>(index)];
+  if (!platform::IsFile(path)) {
+    std::vector<std::string> rest = recent_;
+    rest.erase(rest.begin() + index);
+    SaveRecentFiles(std::move(rest));
+    Refresh();
+    ShowMessage(dialogs_, path + "\r\nis not there any more; it is taken off the list of recent game files.",
+                kRecentFileTitle);
+    return;
+  }
+  LoadGameFileNamed(path);
+}
+
 void Console::SaveSettingsNow() {
   FileReport report = SaveSettings(state_, folder_, windowLeft_, windowTop_);
   if (!report.Failed() || settingsFailureTold_) return;
@@ -199,7 +254,19 @@ void Console::SaveSettingsNow() {
   TellHost("Settings not saved");
 }
 
+// Tool tips for the captions whose meaning is not plain from their words.
+void Console::ExplainCaptions() {
+  cmdLQ.ToolTip = cmdLQ.Caption == "Repeat LQ" ? kRepeatToolTip : kSearchToolTip;
+  const std::string& countDown = cmdCountDown.Caption;
+  cmdCountDown.ToolTip = countDown.rfind("Auto ", 0) == 0
+                             ? "Automatic countdown: " + countDown.substr(5) +
+                                   " seconds after the word the puzzle closes by itself; a click while it counts stops it"
+                             : "";
+}
+
 void Console::Refresh() {
+  ExplainCaptions();
+  for (MenuItem& item : mnuRecent) item.Enabled = mnuLoad.Enabled;
   if (!NoticeShown()) {
     notice_.clear();
     noticeWhole_.clear();
@@ -342,6 +409,17 @@ void Console::OnAboutMenu() {
 
 void Console::OnAboutOk() {
   About.Visible = false;
+  Refresh();
+}
+
+void Console::OnHowToMenu() {
+  if (Guide.txtGuide.Text.empty()) Guide.txtGuide.Text = HostGuideText();
+  Guide.Visible = true;
+  Refresh();
+}
+
+void Console::OnGuideClose() {
+  Guide.Visible = false;
   Refresh();
 }
 

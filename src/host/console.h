@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include <vector>
 
 #include "chatlink/chat_link.h"
 #include "chatlink/event_loop.h"
@@ -110,6 +111,8 @@ class Console : public LQMainControls {
   }
   void OnMacroMouseMove(int n);
   void OnLoadMenu();
+  // File > 1..4: loads that recent game file; one that is gone is taken off the list, with a message.
+  void OnRecentMenu(int index);
   // Writes the sample game where the host chooses and offers to load it.
   void OnSampleGameMenu();
   void OnRecoverMenu();
@@ -121,6 +124,9 @@ class Console : public LQMainControls {
   bool GameRunning() const;
   void OnAboutMenu();
   void OnAboutOk();
+  // Help > How to Host a Game: the guide's window, not blocking the main window.
+  void OnHowToMenu();
+  void OnGuideClose();
   void OnAutoMenu(int value);
   void OnDelayMenu(int value);
   void OnTieBreakerMenu(int value);
@@ -173,6 +179,9 @@ class Console : public LQMainControls {
   // The caption: what the program is connected to, the host's name once the chat has told it,
   // and the program's name and version.
   void ShowConnection(bool withHostName);
+  // The recent game files: the File menu's items, and the file that keeps them between runs.
+  void ShowRecentFiles();
+  void SaveRecentFiles(std::vector<std::string> list);
   void ApplyOptionMarks();
   // Reads the game file as Load does once its name is chosen.
   void LoadGameFileNamed(const std::string& path);
@@ -181,6 +190,7 @@ class Console : public LQMainControls {
   void SaveSettingsNow();
   void Say(const std::string& line, int pauseLevel);
   void SayAll(const std::vector<std::string>& lines, int pauseLevel, bool pauseAfterLast = true);
+  void ExplainCaptions();
   void Refresh();
   void StartGame();
   void DetectHostName();
@@ -245,6 +255,7 @@ class Console : public LQMainControls {
   bool practiceRoomOpened_ = false;
   bool practice_ = false;        // the practice room stands in for the chat client
   bool hostNameShown_ = false;   // the caption names the host
+  std::vector<std::string> recent_;  // the recent game files, newest first
   std::optional<Place> practiceRoomLeft_;  // where the host left the practice room's window
   bool moveAtStart_ = false;
   bool stayOnTop_ = false;

@@ -2,6 +2,7 @@
 // close of a puzzle, collection, score announcements and removing a player.
 #include "chatlink/chat_dialect.h"
 #include "files/game_file.h"
+#include "files/recent_files.h"
 #include "host/answer_collection.h"
 #include "host/banner.h"
 #include "host/console.h"
@@ -105,7 +106,8 @@ void Console::OnLoadMenu() {
 }
 
 void Console::LoadGameFile() {
-  std::optional<std::string> path = dialogs_.OpenFile(kGameFileFilter, "");
+  std::optional<std::string> path =
+      dialogs_.OpenFile(kGameFileFilter, recent_.empty() ? std::string() : FolderOf(recent_.front()));
   if (!path) {
     WaitPointer = false;
     Refresh();
@@ -133,6 +135,7 @@ void Console::LoadGameFileNamed(const std::string& path) {
     for (int i = 1; i <= count; ++i) state_.GridSent[i] = false;
     state_.PuzzleCount = static_cast<int16_t>(count);
     if (count > 0) {
+      SaveRecentFiles(WithRecentFile(recent_, path));
       cmdStart.Caption = "Start";
       state_.Mode = GameMode::Loaded;
       ShowHeading("Press Start to Begin");

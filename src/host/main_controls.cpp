@@ -37,7 +37,8 @@ LQMainControls::LQMainControls() {
   lstPlayer.At = {0, 3960, 2655, 2460};
   lstPlayer.Name = "Players";
   cmdDelete = {"Delete", false, true, "", {120, 6480, 975, 375}};
-  cmdSAdd = {"Add .1", false, false, "", {1560, 6480, 975, 375}};
+  cmdSAdd = {"Add .1", false, false, "Raise the selected player's score by a tenth to settle a tie, and say so in the chat",
+             {1560, 6480, 975, 375}};
   Command2 = {"nil", true, true, "", {1080, 5640, 255, 255}};
 
   mnuFile = {"&File"};
@@ -47,6 +48,8 @@ LQMainControls::LQMainControls() {
   mnuRecover = {"&Recover Game", true, false, "Ctrl+R"};
   mnuPracticeRoom = {"&Practice Room"};
   mnuPracticeRoom.Visible = false;  // until the practice room stands in
+  mnuRecentSeparator.Visible = false;
+  for (MenuItem& item : mnuRecent) item.Visible = false;
   mnuExit = {"E&xit", true, false, "Ctrl+X"};
   mnuEdit = {"&Edit"};
   mnuEditGame = {"Edit &Game"};
@@ -66,6 +69,7 @@ LQMainControls::LQMainControls() {
   mnuScoring = {marked("Top 5 only"), marked("Top 4 + all correct get 1")};
   mnuOnTop = marked("&Stay on Top");
   mnuHelp = {"&Help"};
+  mnuHowTo = {"&How to Host a Game"};
   mnuAbout = {"&About"};
 }
 

@@ -23,6 +23,16 @@ struct AboutBox {
   Button cmdOK{"OK", true, true, "", {165, 765, 2010, 330}};
 };
 
+// The guide "How to Host a Game": one window of plain text, made only when the host asks for it.
+struct GuideBox {
+  bool Visible = false;
+  std::string Caption = "How to Host a Game";
+  Place ClientArea{0, 0, 8400, 9000};
+  // Read-only; the text comes when the guide first opens.
+  TextBox txtGuide{"", true, {120, 120, 8160, 8160}, "", {}, {}, Align::Left, true, {}, "How to Host a Game"};
+  Button cmdOK{"OK", true, true, "", {6840, 8430, 1440, 450}};
+};
+
 struct LQMainControls {
   // Every control with its designed caption, place, colour and font.
   LQMainControls();
@@ -45,12 +55,16 @@ struct LQMainControls {
   std::array<Button, kMacroCount + 1> Macro;  // 1..20
   ListBox lstPlayer;
   MenuItem mnuFile, mnuLoad, mnuSampleGame, mnuRecover, mnuPracticeRoom, mnuExit;
+  // The last game files opened, newest first, under a separator of their own; hidden while empty.
+  MenuItem mnuRecentSeparator;
+  std::array<MenuItem, 4> mnuRecent;
   MenuItem mnuEdit, mnuEditGame, mnuEditMacro, mnuEditSubs, mnuEditPrizes;
   MenuItem mnuOptions, mnuAutoCountdown, mnuDelayMenu, mnuTieBreakers, mnuScoringMenu, mnuOnTop;
   std::array<MenuItem, 4> mnuAuto, mnuDelay;
   std::array<MenuItem, 2> mnuTie, mnuScoring;
-  MenuItem mnuHelp, mnuAbout;
+  MenuItem mnuHelp, mnuHowTo, mnuAbout;
   AboutBox About;
+  GuideBox Guide;
   bool WaitPointer = false;  // the hourglass
   bool Visible = true;       // hidden while an editor window is open
 };

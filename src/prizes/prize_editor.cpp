@@ -66,7 +66,9 @@ PrizeEditor::PrizeEditor(GameState& state, ChatLink& link, Dialogs& dialogs)
   lstMaster.At = {4485, 135, 3840, 2880};
   lstMaster.ToolTip = lstMaster.Name = kMasterListToolTip;
   cmdAdd = {"Add Prize", true, true, "", {4485, 3105, 3840, 330}};
-  cmdTMA = {"Get TMA", true, true, "", {4485, 3525, 3840, 330}};
+  cmdTMA = {"Get TMA", true, true,
+            "Read the chat text and add each item its \"<system>: Name: \" lines name, with the donor typed below",
+            {4485, 3525, 3840, 330}};
   cmdRemove = {"Remove", true, true, "", {4485, 3945, 3840, 330}};
   lblPrize = {"Prize", {4485, 4365, 555, 330}};
   lblDonor = {"Donor", {4485, 4785, 555, 330}};

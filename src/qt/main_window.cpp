@@ -6,6 +6,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QMoveEvent>
+#include <QPlainTextEdit>
 #include <QWindow>
 
 #include "qt/qt_placement.h"
@@ -80,6 +81,11 @@ void MainWindow::CreateMenus() {
   file->addSeparator();
   mirror_.AddAction(file, c.mnuRecover, "mnuRecover", c, &Console::OnRecoverMenu);
   mirror_.AddAction(file, c.mnuPracticeRoom, "mnuPracticeRoom", c, &Console::OnPracticeRoomMenu);
+  mirror_.AddSeparator(file, c.mnuRecentSeparator);
+  for (int i = 0; i < static_cast<int>(c.mnuRecent.size()); ++i) {
+    const QByteArray name = QString("mnuRecent%1").arg(i).toLatin1();
+    mirror_.AddAction(file, c.mnuRecent[static_cast<size_t>(i)], name.constData(), c, &Console::OnRecentMenu, i);
+  }
   file->addSeparator();
   mirror_.AddAction(file, c.mnuExit, "mnuExit", c, &Console::OnExitMenu);
 
@@ -109,6 +115,7 @@ void MainWindow::CreateMenus() {
   mirror_.AddAction(options, c.mnuOnTop, "mnuOnTop", c, &Console::OnStayOnTopMenu);
 
   QMenu* help = mirror_.AddMenu(menuBar(), c.mnuHelp, "mnuHelp");
+  mirror_.AddAction(help, c.mnuHowTo, "mnuHowTo", c, &Console::OnHowToMenu);
   mirror_.AddAction(help, c.mnuAbout, "mnuAbout", c, &Console::OnAboutMenu);
 }
 
@@ -126,6 +133,44 @@ void MainWindow::CreateAboutBox() {
   mirror_.Bind(about_, &QDialog::rejected, console_, &Console::OnAboutOk);  // Esc: cancel
 }
 
+void MainWindow::SyncGuide() {
+  const GuideBox& g = console_.Guide;
+  if (g.Visible && !guide_) CreateGuide();
+  if (!guide_ || g.Visible == guide_->isVisible()) return;
+  if (g.Visible) {
+    guide_->show();  // not modal: the game goes on beside it
+    guide_->raise();
+    guide_->activateWindow();
+  } else {
+    guide_->hide();
+  }
+}
+
+// Made at the first Help > How to Host a Game: the start makes nothing of it. Its text never
+// changes, so it is set once rather than mirrored.
+void MainWindow::CreateGuide() {
+  const GuideBox& g = console_.Guide;
+  guide_ = new QDialog(this);
+  guide_->setObjectName("frmGuide");
+  guide_->setWindowTitle(ToQt(g.Caption));
+  guide_->setFixedSize(ToPixels(g.ClientArea).size());
+  auto* text = new QPlainTextEdit(guide_);
+  text->setObjectName("txtGuide");
+  text->setReadOnly(true);
+  text->setAccessibleName(ToQt(g.txtGuide.Name));
+  text->setGeometry(ToPixels(g.txtGuide.At));
+  QString lines = ToQt(g.txtGuide.Text);
+  lines.replace("\r\n", "\n");
+  text->setPlainText(lines);  // plain text: nothing in it is markup
+  auto* ok = new QPushButton(ToQt(g.cmdOK.Caption), guide_);
+  ok->setObjectName("cmdGuideOK");
+  ok->setGeometry(ToPixels(g.cmdOK.At));
+  ok->setDefault(true);
+  mirror_.Bind(ok, &QPushButton::clicked, console_, &Console::OnGuideClose);
+  mirror_.Bind(guide_, &QDialog::rejected, console_, &Console::OnGuideClose);  // Esc, the close box
+  ok->setFocus();
+}
+
 void MainWindow::Sync() {
   const Console& c = console_;
   mirror_.Sync();
@@ -137,6 +182,7 @@ void MainWindow::Sync() {
       about_->hide();
     }
   }
+  SyncGuide();
   ApplyStayOnTop();
   // Hidden while an editor is open; before the program first shows it, nothing to follow.
   if (shownOnce_ && !closing_ && c.Visible != isVisible()) {

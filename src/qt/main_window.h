@@ -29,6 +29,8 @@ class MainWindow : public QMainWindow {
   void CreateControls(QWidget* client);
   void CreateMenus();
   void CreateAboutBox();
+  void CreateGuide();
+  void SyncGuide();
   void ApplyStayOnTop();
   // Tells the presenter where the window's outer top-left corner is.
   void ReportPosition();
@@ -36,6 +38,7 @@ class MainWindow : public QMainWindow {
   Console& console_;
   ControlMirror mirror_{this};
   QDialog* about_ = nullptr;
+  QDialog* guide_ = nullptr;
   bool onTopShown_ = false;
   bool closing_ = false;
   bool shownOnce_ = false;

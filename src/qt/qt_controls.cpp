@@ -255,6 +255,12 @@ QAction* ControlMirror::AddAction(QMenu* menu, const MenuItem& model, const char
   return a;
 }
 
+QAction* ControlMirror::AddSeparator(QMenu* menu, const MenuItem& model) {
+  QAction* a = menu->addSeparator();
+  actions_.push_back({a, &model});
+  return a;
+}
+
 QWidget* ControlMirror::Named(const QString& name) const {
   auto it = named_.find(name);
   return it == named_.end() ? nullptr : it->second;

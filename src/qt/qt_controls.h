@@ -132,6 +132,9 @@ class ControlMirror {
     return a;
   }
 
+  // A separator shown while its model is visible.
+  QAction* AddSeparator(QMenu* menu, const MenuItem& model);
+
   // Any signal of a widget to a handler (whatever it returns is not needed).
   template <typename Sender, typename Signal, typename P, typename R, typename... Args, typename... Values>
   void Bind(Sender* sender, Signal signal, P& presenter, R (P::*handler)(Args...), Values... values) {

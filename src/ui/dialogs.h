@@ -17,7 +17,8 @@ class Dialogs {
   virtual ~Dialogs() = default;
   virtual MessageAnswer Message(const std::string& text, const std::string& title,
                                 MessageButtons buttons) = 0;
-  // filter is "Description (*.EXT)|*.ext|All Files (*.*)|*.*"; empty result = cancelled.
+  // filter is "Description (*.EXT)|*.ext|All Files (*.*)|*.*"; empty result = cancelled. An
+  // initialName that ends with a path separator is the folder the dialog opens in.
   virtual std::optional<std::string> OpenFile(const std::string& filter,
                                               const std::string& initialName) = 0;
   virtual std::optional<std::string> SaveFile(const std::string& filter,

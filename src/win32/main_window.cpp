@@ -9,6 +9,7 @@ namespace {
 
 constexpr const char* kMainClass = "LQMain";
 constexpr const char* kAboutClass = "frmAbout";
+constexpr const char* kGuideClass = "frmGuide";
 constexpr DWORD kMainStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 
 bool Within(HWND window, HWND target) { return window && (target == window || IsChild(window, target)); }
@@ -18,6 +19,7 @@ bool Within(HWND window, HWND target) { return window && (target == window || Is
 MainWindow::MainWindow(Console& console, Win32EventLoop& loop) : console_(console), loop_(loop) {
   RegisterWindowClass(kMainClass, WindowProc);
   RegisterWindowClass(kAboutClass, AboutProc);
+  RegisterWindowClass(kGuideClass, AboutProc);
   RECT r{0, 0, console.ClientArea.Width / kTwipsPerPixel, console.ClientArea.Height / kTwipsPerPixel};
   AdjustWindowRectEx(&r, kMainStyle, TRUE, 0);
   hwnd_ = CreateWindowExA(0, kMainClass, PlainWindowText(console.Caption).c_str(), kMainStyle, CW_USEDEFAULT,
@@ -50,6 +52,7 @@ MainWindow::~MainWindow() {
   console_.Changed = nullptr;
   console_.CloseRequested = nullptr;
   if (about_) DestroyWindow(about_);
+  if (guide_) DestroyWindow(guide_);
   HWND hwnd = hwnd_;
   hwnd_ = nullptr;
   if (hwnd) DestroyWindow(hwnd);
@@ -109,6 +112,11 @@ void MainWindow::CreateMenus() {
   if (c.mnuPracticeRoom.Visible) {
     m.AddMenuItem(file, c.mnuPracticeRoom, "mnuPracticeRoom", [this] { console_.OnPracticeRoomMenu(); });
   }
+  m.AddMenuSeparator(file, c.mnuRecentSeparator, "mnuRecentSeparator");
+  for (int i = 0; i < static_cast<int>(c.mnuRecent.size()); ++i) {
+    m.AddMenuItem(file, c.mnuRecent[static_cast<size_t>(i)], "mnuRecent" + std::to_string(i),
+                  [this, i] { console_.OnRecentMenu(i); });
+  }
   AppendMenuA(file, MF_SEPARATOR, 0, nullptr);
   m.AddMenuItem(file, c.mnuExit, "mnuExit", [this] { console_.OnExitMenu(); });
 
@@ -135,33 +143,50 @@ void MainWindow::CreateMenus() {
   m.AddMenuItem(options, c.mnuOnTop, "mnuOnTop", [this] { console_.OnStayOnTopMenu(); });
 
   HMENU help = m.AddMenu(bar, c.mnuHelp, "mnuHelp");
+  m.AddMenuItem(help, c.mnuHowTo, "mnuHowTo", [this] { console_.OnHowToMenu(); });
   m.AddMenuItem(help, c.mnuAbout, "mnuAbout", [this] { console_.OnAboutMenu(); });
   SetMenu(hwnd_, bar);
   m.SetMenuWindow(hwnd_);
   m.Accelerators();
 }
 
+// A box of the Help menu (the About box, the guide): a popup of the main window with its client
+// area; its controls come from MakeBoxControl.
+HWND MainWindow::MakeBox(const char* cls, const std::string& caption, const Place& area, DWORD style, DWORD exStyle) {
+  RECT r{0, 0, area.Width / kTwipsPerPixel, area.Height / kTwipsPerPixel};
+  AdjustWindowRectEx(&r, style, FALSE, exStyle);
+  return CreateWindowExA(exStyle | WS_EX_CONTROLPARENT, cls, PlainWindowText(caption).c_str(), style, CW_USEDEFAULT,
+                         CW_USEDEFAULT, r.right - r.left, r.bottom - r.top, hwnd_, nullptr, GetModuleHandleA(nullptr),
+                         this);
+}
+
+HWND MainWindow::MakeBoxControl(HWND box, const char* cls, const std::string& text, DWORD kind, const Place& at, int id) {
+  RECT p = ToPixels(at);
+  HWND control = CreateWindowExA(0, cls, PlainWindowText(text).c_str(), WS_CHILD | WS_VISIBLE | kind, p.left, p.top,
+                                 p.right - p.left, p.bottom - p.top, box,
+                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleA(nullptr), nullptr);
+  SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.Get(Font{})), FALSE);
+  return control;
+}
+
 void MainWindow::CreateAbout() {
   const AboutBox& a = console_.About;
-  RECT r{0, 0, a.ClientArea.Width / kTwipsPerPixel, a.ClientArea.Height / kTwipsPerPixel};
-  DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
-  AdjustWindowRectEx(&r, style, FALSE, WS_EX_DLGMODALFRAME);
-  about_ = CreateWindowExA(WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT, kAboutClass, PlainWindowText(a.Caption).c_str(),
-                           style, CW_USEDEFAULT, CW_USEDEFAULT, r.right - r.left, r.bottom - r.top, hwnd_, nullptr,
-                           GetModuleHandleA(nullptr), this);
-  HFONT font = fonts_.Get(Font{});
-  auto make = [&](const char* cls, const std::string& text, DWORD kind, const Place& at, int id) {
-    RECT p = ToPixels(at);
-    HWND control = CreateWindowExA(0, cls, PlainWindowText(text).c_str(), WS_CHILD | WS_VISIBLE | kind, p.left, p.top,
-                                   p.right - p.left, p.bottom - p.top, about_,
-                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleA(nullptr), nullptr);
-    SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    return control;
-  };
-  make("STATIC", a.TitleLine.Caption, SS_CENTER | SS_NOPREFIX, a.TitleLine.At, 0);
-  make("STATIC", a.VersionLine.Caption, SS_CENTER | SS_NOPREFIX, a.VersionLine.At, 0);
+  about_ = MakeBox(kAboutClass, a.Caption, a.ClientArea, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+                   WS_EX_DLGMODALFRAME);
+  MakeBoxControl(about_, "STATIC", a.TitleLine.Caption, SS_CENTER | SS_NOPREFIX, a.TitleLine.At, 0);
+  MakeBoxControl(about_, "STATIC", a.VersionLine.Caption, SS_CENTER | SS_NOPREFIX, a.VersionLine.At, 0);
   // IDOK: Enter and Esc both reach it through the dialog keys.
-  aboutOk_ = make("BUTTON", a.cmdOK.Caption, WS_TABSTOP | BS_DEFPUSHBUTTON, a.cmdOK.At, IDOK);
+  aboutOk_ = MakeBoxControl(about_, "BUTTON", a.cmdOK.Caption, WS_TABSTOP | BS_DEFPUSHBUTTON, a.cmdOK.At, IDOK);
+}
+
+// Made when the host asks for it and gone when closed, as the About box: the start makes nothing
+// of it. Its text never changes, so it is set once.
+void MainWindow::CreateGuide() {
+  const GuideBox& g = console_.Guide;
+  guide_ = MakeBox(kGuideClass, g.Caption, g.ClientArea, WS_POPUP | WS_CAPTION | WS_SYSMENU, 0);
+  MakeBoxControl(guide_, "EDIT", g.txtGuide.Text,
+                 WS_BORDER | WS_VSCROLL | WS_TABSTOP | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL, g.txtGuide.At, 0);
+  guideOk_ = MakeBoxControl(guide_, "BUTTON", g.cmdOK.Caption, WS_TABSTOP | BS_DEFPUSHBUTTON, g.cmdOK.At, IDOK);
 }
 
 void MainWindow::Show() {
@@ -209,6 +234,21 @@ void MainWindow::Sync() {
       DestroyWindow(about);
     }
   }
+  if (c.Guide.Visible != (guide_ != nullptr)) {
+    if (c.Guide.Visible) {
+      CreateGuide();
+      Place main = OuterPlace(hwnd_), guide = OuterPlace(guide_);
+      guide.Left = main.Left + main.Width;  // beside the narrow main window
+      guide.Top = main.Top;
+      MoveWindowTo(guide_, KeepOnScreen(guide, WorkAreaOf(hwnd_)));
+      ShowWindow(guide_, SW_SHOW);  // not modal: the game goes on beside it
+      SetFocus(guideOk_);
+    } else {
+      HWND guide = guide_;
+      guide_ = guideOk_ = nullptr;
+      DestroyWindow(guide);
+    }
+  }
   ApplyStayOnTop();
   // Hidden while an editor is open; before the program first shows it, nothing to follow.
   bool visible = IsWindowVisible(hwnd_) != FALSE;
@@ -241,6 +281,7 @@ bool MainWindow::FilterMessage(MSG& msg) {
     if (it != macroOf_.end()) console_.OnMacroMouseMove(it->second);
   }
   if (about_ && Within(about_, msg.hwnd)) return IsDialogMessageA(about_, &msg) != FALSE;
+  if (guide_ && Within(guide_, msg.hwnd)) return IsDialogMessageA(guide_, &msg) != FALSE;
   if (!Within(hwnd_, msg.hwnd)) return false;
   if (HACCEL accelerators = mirror_->Accelerators()) {
     if (TranslateAcceleratorA(hwnd_, accelerators, &msg)) return true;
@@ -299,15 +340,23 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 LRESULT CALLBACK MainWindow::AboutProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   auto* self = WindowObject<MainWindow>(hwnd, message, lParam);
   if (self) {
+    // The About box and the guide: OK, Esc and the close box close the one they belong to.
+    auto close = [self, hwnd] {
+      if (hwnd == self->guide_) {
+        self->console_.OnGuideClose();
+      } else {
+        self->console_.OnAboutOk();
+      }
+    };
     switch (message) {
       case WM_COMMAND:
         if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
-          self->console_.OnAboutOk();
+          close();
           return 0;
         }
         break;
       case WM_CLOSE:
-        self->console_.OnAboutOk();
+        close();
         return 0;
       case WM_SETCURSOR:
         if (WaitPointer::Apply()) return TRUE;

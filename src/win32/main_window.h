@@ -29,6 +29,7 @@ class MainWindow {
 
   HWND Handle() const { return hwnd_; }
   HWND AboutHandle() const { return about_; }
+  HWND GuideHandle() const { return guide_; }
   // A control by its presenter's name ("cmdStart", "Text3", "lstPlayer", "Macro7").
   HWND ControlNamed(const std::string& name) const { return mirror_->Named(name); }
   // The command id of a menu item by its name ("mnuLoad", "mnuAuto3"), as WM_COMMAND carries it.
@@ -40,7 +41,10 @@ class MainWindow {
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
   void CreateControls();
   void CreateMenus();
+  HWND MakeBox(const char* cls, const std::string& caption, const Place& area, DWORD style, DWORD exStyle);
+  HWND MakeBoxControl(HWND box, const char* cls, const std::string& text, DWORD kind, const Place& at, int id);
   void CreateAbout();
+  void CreateGuide();
   void ApplyStayOnTop();
   // Where the host left the window, kept on the screen.
   void PlaceWhereTheHostLeftIt();
@@ -51,6 +55,8 @@ class MainWindow {
   HWND hwnd_ = nullptr;
   HWND about_ = nullptr;
   HWND aboutOk_ = nullptr;
+  HWND guide_ = nullptr;
+  HWND guideOk_ = nullptr;
   FontCache fonts_;
   std::unique_ptr<ControlMirror> mirror_;
   std::map<HWND, int> macroOf_;

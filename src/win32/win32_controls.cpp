@@ -434,14 +434,63 @@ const ControlMirror::Item* ControlMirror::ItemOfMenu(HMENU menu) const {
 void ControlMirror::AddMenuItem(HMENU menu, const MenuItem& model, const std::string& name, std::function<void()> onClick) {
   UINT id = static_cast<UINT>(nextId_++);
   std::string caption = model.Caption + (model.Shortcut.empty() ? "" : "\t" + model.Shortcut);
+  int designed = DesignedEnd(menu);
   AppendMenuA(menu, MF_STRING, id, caption.c_str());
   Item item{menu, id, -1, &model};
+  item.designed = designed;
   if (const Item* above = ItemOfMenu(menu)) item.heading = above->model;
   item.name = name;
   item.onClick = std::move(onClick);
   item.caption = model.Caption;
   items_.push_back(std::move(item));
   SyncItem(items_.back());
+}
+
+void ControlMirror::AddMenuSeparator(HMENU menu, const MenuItem& model, const std::string& name) {
+  UINT id = static_cast<UINT>(nextId_++);
+  int designed = DesignedEnd(menu);
+  AppendMenuA(menu, MF_SEPARATOR, id, nullptr);
+  Item item{menu, id, -1, &model};
+  item.designed = designed;
+  item.separator = true;
+  item.name = name;
+  items_.push_back(std::move(item));
+  SyncItem(items_.back());
+}
+
+int ControlMirror::DesignedEnd(HMENU menu) const {
+  int end = GetMenuItemCount(menu);
+  for (const Item& item : items_) {
+    if (item.menu == menu && item.id != 0 && !item.shown) ++end;
+  }
+  return end;
+}
+
+UINT ControlMirror::PlaceShown(const Item& item) const {
+  int place = item.designed;
+  for (const Item& other : items_) {
+    if (other.menu == item.menu && other.id != 0 && other.designed < item.designed && !other.shown) --place;
+  }
+  return static_cast<UINT>(place);
+}
+
+bool ControlMirror::SyncShown(Item& item) {
+  const MenuItem& m = *item.model;
+  if (item.id == 0 || m.Visible == item.shown) return item.shown;
+  item.shown = m.Visible;
+  if (!m.Visible) {
+    RemoveMenu(item.menu, item.id, MF_BYCOMMAND);
+    return false;
+  }
+  // Back in its place, with what its model holds now.
+  std::string caption = m.Caption + (m.Shortcut.empty() ? "" : "\t" + m.Shortcut);
+  UINT flags = MF_BYPOSITION | (item.separator ? MF_SEPARATOR : MF_STRING | (m.Enabled ? MF_ENABLED : MF_GRAYED) |
+                                                                     (m.Checked ? MF_CHECKED : MF_UNCHECKED));
+  InsertMenuA(item.menu, PlaceShown(item), flags, item.id, item.separator ? nullptr : caption.c_str());
+  item.caption = m.Caption;
+  item.enabled = m.Enabled;
+  item.checked = m.Checked;
+  return true;
 }
 
 HACCEL ControlMirror::Accelerators() {
@@ -457,6 +506,7 @@ HACCEL ControlMirror::Accelerators() {
 
 void ControlMirror::SyncItem(Item& item) {
   const MenuItem& m = *item.model;
+  if (!SyncShown(item) || item.separator) return;
   bool redrawBar = false;
   if (m.Caption != item.caption) {
     item.caption = m.Caption;

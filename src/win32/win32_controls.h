@@ -84,8 +84,10 @@ class ControlMirror {
 
   // A top-level or submenu heading of menu, bound to its model (caption, enabled).
   HMENU AddMenu(HMENU menu, const MenuItem& model, const std::string& name);
-  // A menu item bound to its model (caption with its shortcut, enabled, check mark).
+  // A menu item bound to its model (caption with its shortcut, enabled, check mark, shown).
   void AddMenuItem(HMENU menu, const MenuItem& model, const std::string& name, std::function<void()> onClick);
+  // A separator shown while its model is visible.
+  void AddMenuSeparator(HMENU menu, const MenuItem& model, const std::string& name);
   // The accelerator table of the menu items' shortcuts ("Ctrl+L"); owned by the mirror.
   HACCEL Accelerators();
   // The window whose menu bar holds the top-level headings, redrawn when they change.
@@ -144,6 +146,9 @@ class ControlMirror {
     std::function<void()> onClick;
     std::string caption;
     bool enabled = true, checked = false;
+    bool separator = false;
+    int designed = -1;  // items: their place in menu with every item shown
+    bool shown = true;
   };
   HWND Create(const char* cls, DWORD style, const Place& at, const Place& origin, int id, HFONT font,
               const std::string& text = "");
@@ -154,6 +159,12 @@ class ControlMirror {
   void SendTip(HWND control, const std::string& tip, UINT message);
   void MakeTips();
   const Item* ItemOfMenu(HMENU menu) const;
+  // The designed place of an item appended to menu now: hidden items count.
+  int DesignedEnd(HMENU menu) const;
+  // Where an item stands in its menu now: its designed place less the hidden items before it.
+  UINT PlaceShown(const Item& item) const;
+  // Takes a hidden item out of its menu, or puts a shown one back; true when it is in the menu.
+  bool SyncShown(Item& item);
 
   HWND parent_;
   HWND menuWindow_ = nullptr;

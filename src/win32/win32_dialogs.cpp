@@ -178,7 +178,9 @@ std::string Win32Dialogs::CommonDialogFilter(const std::string& filter) {
 std::optional<std::string> Win32Dialogs::FileDialog(bool save, const std::string& filter,
                                                    const std::string& initialName) {
   std::vector<char> path(kPathBuffer, '\0');
-  initialName.copy(path.data(), std::min<size_t>(initialName.size(), kPathBuffer - 1));
+  // A name that ends with a separator is only the folder to open in.
+  const bool folderOnly = !initialName.empty() && (initialName.back() == '\\' || initialName.back() == '/');
+  if (!folderOnly) initialName.copy(path.data(), std::min<size_t>(initialName.size(), kPathBuffer - 1));
   std::string filters = CommonDialogFilter(filter);
   OPENFILENAMEA ofn{};
   ofn.lStructSize = sizeof ofn;
@@ -187,6 +189,7 @@ std::optional<std::string> Win32Dialogs::FileDialog(bool save, const std::string
   ofn.nFilterIndex = 1;
   ofn.lpstrFile = path.data();
   ofn.nMaxFile = kPathBuffer;
+  if (folderOnly) ofn.lpstrInitialDir = initialName.c_str();
   // The program's folder stays the current folder; a save does not ask before replacing, as the
   // core tells the host itself.
   ofn.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_PATHMUSTEXIST;

@@ -10,7 +10,9 @@
 
 #include "editor/puzzle_maker.h"
 #include "files/game_file.h"
+#include "files/recent_files.h"
 #include "host/banner.h"
+#include "host/host_guide.h"
 #include "ui/window_placement.h"
 #include "support/game_fixture.h"
 
@@ -74,6 +76,76 @@ TEST_F(ConsoleFixture, UnloadClosesTheLinkThenSavesTheSettings) {
   EXPECT_EQ(room.killCalls, 1);
   std::string ini = folder.Read("vurodozuza.ini");
   EXPECT_NE(ini.find("Left= 1500 \r\nTop= 3000 \r\n"), std::string::npos);
+}
+
+// Help > How to Host a Game opens the guide beside the game; captions that do not say it all
+// carry a tool tip.
+TEST_F(ConsoleFixture, TheGuideAndTheToolTipsExplainTheProgram) {
+  OpenConsole();
+  console.OnHowToMenu();
+  EXPECT_TRUE(console.Guide.Visible);
+  EXPECT_EQ(console.Guide.txtGuide.Text, HostGuideText());
+  console.OnGuideClose();
+  EXPECT_FALSE(console.Guide.Visible);
+
+  EXPECT_NE(console.cmdSAdd.ToolTip.find("tenth"), std::string::npos);
+  console.OnAutoMenu(2);
+  EXPECT_NE(console.cmdCountDown.ToolTip.find("45 seconds"), std::string::npos);
+  console.OnAutoMenu(0);
+  EXPECT_EQ(console.cmdCountDown.ToolTip, "");  // "Countdown" says it
+  LoadGame(2);
+  StartGame();
+  EXPECT_EQ(console.cmdLQ.ToolTip, "Send Lexi Quarry");
+  console.OnSearchClick();
+  EXPECT_EQ(console.cmdLQ.Caption, "Repeat LQ");
+  EXPECT_NE(console.cmdLQ.ToolTip.find("again"), std::string::npos);
+}
+
+// The last game files come back after a restart: Load opens in the last one's folder, File > n
+// loads one at once, and one that is gone is taken off the list with a message.
+TEST_F(ConsoleFixture, RecentGameFilesSurviveARestart) {
+  OpenConsole();
+  EXPECT_FALSE(console.mnuRecentSeparator.Visible || console.mnuRecent[0].Visible);
+  const std::string first = folder.Write("first.lqd", test::GameFileText(2));
+  const std::string second = folder.Write("Tom & Jerry.lqd", test::GameFileText(3));
+  dialogs.ExpectOpen(first);
+  console.OnLoadMenu();
+  dialogs.ExpectOpen(second);
+  console.OnLoadMenu();
+  EXPECT_EQ(dialogs.fileInitialNames, (std::vector<std::string>{"", FolderOf(first)}));
+  EXPECT_TRUE(console.mnuRecentSeparator.Visible);
+  EXPECT_EQ(console.mnuRecent[0].Caption, "&1 " + folder.File("Tom && Jerry.lqd"));
+  EXPECT_EQ(console.mnuRecent[1].Caption, "&2 " + first);
+  EXPECT_FALSE(console.mnuRecent[2].Visible);
+
+  GameState state2;
+  test::ScriptedDialogs dialogs2;
+  Console again(state2, link, clock, dialogs2, folder.Path());
+  ASSERT_EQ(again.Load(false, 0), Console::LoadOutcome::Run);
+  EXPECT_EQ(again.mnuRecent[0].Caption, console.mnuRecent[0].Caption);
+  EXPECT_EQ(again.mnuRecent[1].Caption, console.mnuRecent[1].Caption);
+  dialogs2.ExpectOpen(std::nullopt);
+  again.OnLoadMenu();
+  EXPECT_EQ(dialogs2.fileInitialNames.at(0), FolderOf(second));
+  again.OnRecentMenu(1);  // no dialog
+  EXPECT_EQ(state2.GameFile, first);
+  EXPECT_EQ(state2.PuzzleCount, 2);
+  EXPECT_EQ(again.mnuRecent[0].Caption, "&1 " + first);
+
+  std::filesystem::remove(second);
+  dialogs2.ExpectMessage();
+  again.OnRecentMenu(1);
+  EXPECT_EQ(dialogs2.shown.back().Text,
+            second + "\r\nis not there any more; it is taken off the list of recent game files.");
+  EXPECT_EQ(state2.GameFile, first);  // the game loaded stays
+  EXPECT_FALSE(again.mnuRecent[1].Visible);
+  EXPECT_EQ(folder.Read("vurodozuza.mru"), first + "\r\n");
+  EXPECT_TRUE(dialogs2.AllAnswered());
+
+  // Like Load, the list serves only before the game starts.
+  state2.GamePrizeCount = 1;
+  again.OnStartClick();
+  EXPECT_FALSE(again.mnuRecent[0].Enabled);
 }
 
 // Exit or the close box mid-game asks first; Cancel keeps the game as it was.

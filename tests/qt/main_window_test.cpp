@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -18,6 +19,8 @@
 #include "chatlink/virtual_clock.h"
 #include "editor/puzzle_maker.h"
 #include "host/console.h"
+#include "host/host_guide.h"
+#include "qt/qt_text.h"
 #include "qt/main_window.h"
 #include "practice/practice_room.h"
 #include "qt/practice_window.h"
@@ -86,6 +89,10 @@ class MainWindowTest : public QObject {
     QCOMPARE(rig.window.findChild<QLineEdit*>("Text3")->text(), QString("Press Start to Begin"));
     QCOMPARE(rig.state.PuzzleCount, int16_t{1});
     QCOMPARE(rig.window.focusWidget(), rig.window.ButtonNamed("Command2"));  // no button keeps it
+    auto* recent = rig.window.findChild<QAction*>("mnuRecent0");  // the game file is the first recent one
+    QVERIFY(recent->isVisible());
+    QCOMPARE(recent->text(), "&1 " + rig.dir.filePath("game.lqd"));
+    QVERIFY(!rig.window.findChild<QAction*>("mnuRecent1")->isVisible());
   }
 
   void fileMenuWritesASampleGameAndLoadsIt() {
@@ -188,6 +195,28 @@ class MainWindowTest : public QObject {
     QVERIFY(ok->isDefault());
     QTest::mouseClick(ok, Qt::LeftButton);
     QVERIFY(!about->isVisible());
+  }
+
+  // The guide is made at the first Help > How to Host a Game, shows plain text, and OK closes it.
+  void guideOpensFromTheHelpMenuAsPlainText() {
+    Rig rig;
+    rig.window.show();
+    QVERIFY(!rig.window.findChild<QDialog*>("frmGuide"));  // nothing of it at the start
+    rig.window.findChild<QAction*>("mnuHowTo")->trigger();
+    auto* guide = rig.window.findChild<QDialog*>("frmGuide");
+    QVERIFY(guide && guide->isVisible());
+    QVERIFY(!guide->isModal());
+    QCOMPARE(guide->windowTitle(), QString("How to Host a Game"));
+    auto* text = guide->findChild<QPlainTextEdit*>("txtGuide");
+    QVERIFY(text->isReadOnly());
+    QString expected = lq::ToQt(lq::HostGuideText());
+    expected.replace("\r\n", "\n");
+    QCOMPARE(text->toPlainText(), expected);
+    QVERIFY(text->toPlainText().contains(QString::fromUtf8("F2 \u00b0")));
+    QTest::mouseClick(guide->findChild<QPushButton*>("cmdGuideOK"), Qt::LeftButton);
+    QVERIFY(!guide->isVisible());
+    QVERIFY(!rig.console.Guide.Visible);
+    QVERIFY(rig.window.ButtonNamed("cmdSAdd")->toolTip().contains("tenth"));
   }
 
   void noticeFitsTheStatusBoxWithItsWholeTextInTheTip() {

@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "host/host_guide.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 #include "text/tenths.h"
@@ -84,8 +85,18 @@ TEST(Win32Program, OnePuzzleEndToEndThroughWindowMessages) {
 
   // The open dialog's request is answered with a game of one puzzle; WORD runs down column 0.
   std::string game = rig.folder.Write("one.lqd", "WORD" + std::string(60, 'X') + "\r\nWORD\r\n 0 1 2 3\r\n");
+  HMENU menu = GetMenu(rig.window.Handle());
+  EXPECT_EQ(GetMenuState(menu, rig.window.MenuCommand("mnuRecent0"), MF_BYCOMMAND), UINT(-1));  // none yet
   rig.dialogs.ExpectOpen(game);
   Click(rig.Control("cmdStart"));
+  // The game file is the first recent one in the File menu, above Exit.
+  char recent[MAX_PATH + 8] = {};
+  GetMenuStringA(menu, rig.window.MenuCommand("mnuRecent0"), recent, sizeof recent, MF_BYCOMMAND);
+  EXPECT_EQ(std::string(recent), "&1 " + game);
+  HMENU file = GetSubMenu(menu, 0);
+  int count = GetMenuItemCount(file);
+  EXPECT_EQ(GetMenuItemID(file, count - 3), rig.window.MenuCommand("mnuRecent0"));
+  EXPECT_EQ(GetMenuItemID(file, count - 1), rig.window.MenuCommand("mnuExit"));
   EXPECT_EQ(Text(rig.Control("cmdStart")), "Start");
   EXPECT_EQ(Text(rig.Control("Text3")), "Press Start to Begin");
   ASSERT_EQ(rig.dialogs.fileFilters.size(), 1u);
@@ -200,6 +211,20 @@ TEST(Win32Program, MenusFollowThePresenterAndTheBusyLockHoldsTheirShortcuts) {
   EXPECT_TRUE(GetWindowLongA(ok, GWL_STYLE) & BS_DEFPUSHBUTTON);
   Click(ok);
   EXPECT_FALSE(IsWindowVisible(about));
+
+  // The guide is made when asked for: its plain text in a read-only box beside the game; OK closes it.
+  EXPECT_FALSE(rig.window.GuideHandle());
+  Menu(rig.window, "mnuHowTo");
+  HWND guide = rig.window.GuideHandle();
+  ASSERT_TRUE(guide);
+  EXPECT_TRUE(IsWindowVisible(guide));
+  EXPECT_EQ(Text(guide), "How to Host a Game");
+  HWND guideText = FindWindowExA(guide, nullptr, "EDIT", nullptr);
+  EXPECT_EQ(Text(guideText), HostGuideText());
+  EXPECT_TRUE(GetWindowLongA(guideText, GWL_STYLE) & ES_READONLY);
+  Click(GetDlgItem(guide, IDOK));
+  EXPECT_FALSE(rig.window.GuideHandle());
+  EXPECT_FALSE(rig.program.Presenter().Guide.Visible);
 
   // Names from outside show as they are: no access keys, no markup.
   rig.program.State().Players[1].Name = "<b>M&al</b>";
