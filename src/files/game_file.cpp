@@ -39,7 +39,8 @@ bool ReadGameFile(const std::string& path, GameState& state, int& count, FileErr
 }
 
 std::string GameFileText(const GameState& state, int n) {
-  return GameFileText(std::span<const Puzzle>(state.Puzzles).subspan(1, static_cast<size_t>(std::clamp(n, 0, kMaxPuzzles))));
+  const auto slots = static_cast<size_t>(std::clamp(n, 0, kMaxPuzzles));
+  return GameFileText(std::span<const Puzzle>(state.Puzzles).subspan(1, slots));
 }
 
 std::string GameFileText(std::span<const Puzzle> puzzles) {

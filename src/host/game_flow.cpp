@@ -175,7 +175,8 @@ void Console::OnSampleGameMenu() {
     ShowMessage(dialogs_, GameFileProgramErrorText(error, *path), "Program Error");
     return;
   }
-  const std::string told = "A sample game of " + std::to_string(puzzles.size()) + " puzzles is written to " + *path + ".";
+  const std::string told =
+      "A sample game of " + std::to_string(puzzles.size()) + " puzzles is written to " + *path + ".";
   // Over the loaded game's own file it is the game now: the old puzzles are gone from the disk.
   if (*path == state_.GameFile ||
       dialogs_.Message(told + "\r\nLoad it now?", kSampleGameTitle, MessageButtons::YesNo) == MessageAnswer::Yes) {
