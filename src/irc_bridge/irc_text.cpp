@@ -169,8 +169,13 @@ std::vector<std::string> SplitText(std::string_view text, size_t maxBytes) {
   while (text.size() > maxBytes) {
     size_t cut = maxBytes;
     while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-    size_t blank = text.rfind(' ', cut - 1);
-    if (blank != std::string_view::npos && blank + 1 > cut / 2) cut = blank + 1;
+    // Before a blank that follows a word: servers drop blanks at a line's end, not at its start.
+    for (size_t at = cut; at > cut / 2; --at) {
+      if (text[at] == ' ' && text[at - 1] != ' ') {
+        cut = at;
+        break;
+      }
+    }
     pieces.emplace_back(text.substr(0, cut));
     text.remove_prefix(cut);
   }

@@ -41,8 +41,9 @@ std::string ShownText(std::string_view wire);
 // " 3  4 5"; any text that is not only numbers between blanks or commas comes back unchanged.
 std::string NormalisedAnswer(std::string_view text);
 
-// Splits text (UTF-8) into pieces of at most maxBytes each, at a blank where one is near the
-// end and never inside a character; nothing is dropped.
+// Splits text (UTF-8) into pieces of at most maxBytes each, never inside a character and, where
+// a blank is near the end, before it (so no piece ends in the blank a server would drop);
+// nothing is dropped.
 std::vector<std::string> SplitText(std::string_view text, size_t maxBytes);
 
 // The grid of an "LQ " line as eight rows under a header of column numbers: a cell's number is

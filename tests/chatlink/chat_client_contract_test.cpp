@@ -31,6 +31,12 @@ class ClientUnderTest {
   // Every request from now on gets this status.
   virtual void GiveStatus(const std::string& status) = 0;
   virtual int Registrations() = 0;
+  // A name the client's players can have.
+  virtual std::string SamplePlayer() const { return "Kim Lee"; }
+  // Whether GiveStatus and Registrations are the client's to script.
+  virtual bool ScriptsStatuses() const { return true; }
+  // Returns once the line has reached the client (a client over the network takes a moment).
+  virtual void AwaitDelivery(ChatLink& /*link*/, const std::string& /*line*/) {}
 };
 
 class PracticeRoomUnderTest : public ClientUnderTest {
@@ -132,13 +138,15 @@ TEST_P(ChatClientContract, EchoesTheHostsLineUnderTheHostsName) {
 }
 
 TEST_P(ChatClientContract, PrivateMessagesToTheHostAreEspFromLines) {
-  client->PlayerWhispers("Kim Lee", " 3 11");
+  const std::string player = client->SamplePlayer();
+  client->PlayerWhispers(player, " 3 11");
+  client->AwaitDelivery(*link, PrivateLineFrom(player, " 3 11"));
   std::string text = Fetch();
   std::string last = text.substr(text.rfind("\r\n") == std::string::npos ? 0 : text.rfind("\r\n") + 2);
   ASSERT_TRUE(IsPrivateMessage(last)) << last;
   auto message = ReadPrivateMessage(last);
   ASSERT_TRUE(message);
-  EXPECT_EQ(message->Sender, "Kim Lee");
+  EXPECT_EQ(message->Sender, player);
   EXPECT_EQ(message->Text, " 3 11");
 }
 
@@ -149,6 +157,7 @@ TEST_P(ChatClientContract, AMessageToOnePlayerIsNotSaidInTheRoom) {
 }
 
 TEST_P(ChatClientContract, StatusesDecideWhatTheLinkDoes) {
+  if (!client->ScriptsStatuses()) GTEST_SKIP() << "this client gives the statuses it has reasons for";
   client->GiveStatus("-1");  // dropped: gone without a word
   link->SendLine(SendKind::SayInRoom, "", "dropped");
   EXPECT_TRUE(notices.empty());
@@ -224,3 +233,7 @@ INSTANTIATE_TEST_SUITE_P(Clients, ChatClientContract,
 
 }  // namespace
 }  // namespace lq
+
+#ifdef LQ_CONTRACT_IRC_BRIDGE  // the bridge's test program runs the suite over the bridge as well
+#include "irc_bridge_under_test.h"
+#endif

@@ -119,7 +119,11 @@ TEST(IrcText, LongTextIsSplitNeverCut) {
     }
     EXPECT_EQ(joined, text);
   }
-  for (const std::string& p : SplitText(words, 100)) EXPECT_EQ(p.back(), ' ') << "split at a blank";
+  std::vector<std::string> pieces = SplitText(words, 100);
+  for (size_t i = 0; i + 1 < pieces.size(); ++i) {
+    EXPECT_NE(pieces[i].back(), ' ') << "a server drops a blank at a line's end";
+    EXPECT_EQ(pieces[i + 1].front(), ' ') << "split before a blank";
+  }
 }
 
 TEST(IrcText, GridRowsNumberCellsByColumnPlusRow) {
