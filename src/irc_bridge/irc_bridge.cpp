@@ -106,7 +106,8 @@ struct Bridge::Session {
   bool Send(const std::string& line) { return socket.SendAll(line); }
 };
 
-Bridge::Bridge(Settings settings) : settings_(std::move(settings)), nick_(settings_.Nick) {}
+Bridge::Bridge(Settings settings, std::string chatText)
+    : settings_(std::move(settings)), nick_(settings_.Nick), transcript_(std::move(chatText)) {}
 
 Bridge::~Bridge() { Stop(); }
 
@@ -179,7 +180,7 @@ std::string Bridge::Say(int16_t kind, const std::string& target, const std::stri
 
 std::string Bridge::ChatText() const {
   std::lock_guard<std::mutex> lock(mutex_);
-  return transcript_ + "\r\n";
+  return transcript_;
 }
 
 std::string Bridge::TakeNotice() {
@@ -244,7 +245,6 @@ void Bridge::Joined(const std::string& prefix) {
   if (!everJoined_) {
     everJoined_ = true;
     startDone_ = true;
-    AddToTranscript("*** Joined " + settings_.Channel + " on " + settings_.Server + " as " + nick_);
     changed_.notify_all();
     return;
   }

@@ -47,7 +47,8 @@ class Bridge {
   static constexpr size_t kMaxIncomingLine = 16 * 1024;
   static constexpr int kMaxBackOffSeconds = 60;
 
-  explicit Bridge(Settings settings);
+  // chatText: the text kept from an earlier link of the process, as a chat window keeps it.
+  explicit Bridge(Settings settings, std::string chatText = "");
   ~Bridge();
   Bridge(const Bridge&) = delete;
   Bridge& operator=(const Bridge&) = delete;
@@ -60,8 +61,7 @@ class Bridge {
   // One DapiCommunicate: "0" when the line is said or waits in the queue, "-1" when it is refused
   // (no room in the queue, a kind the bridge does not know, a target that is no nick).
   std::string Say(int16_t kind, const std::string& target, const std::string& text);
-  // The chat text: every line since the start, each ended by CR LF, then CR LF once more, so
-  // that the four characters before the terminator are line ends as the program expects.
+  // The chat text: every line since the start, each ended by CR LF.
   std::string ChatText() const;
   // What the host should read on the status line since the last call (empty: nothing new).
   std::string TakeNotice();

@@ -25,12 +25,26 @@ WadapiStatusCallback g_status = nullptr;
 WadapiEventCallback g_event = nullptr;
 WadapiTextCallback g_text = nullptr;
 std::unique_ptr<Bridge> g_bridge;
+// The chat text outlives a link, as the chat client's window does.
+std::string g_chatText;
 // Set when the settings could not be used: the link stays open so the host is told at each call.
 std::string g_problem;
 
 void TellHost() {
   std::string notice = g_bridge ? g_bridge->TakeNotice() : g_problem;
   if (!notice.empty() && g_event) g_event(lq::kHostNoticeEvent, 0, notice.c_str());
+}
+
+void EndLink() {
+  if (g_bridge) {
+    g_bridge->Stop();
+    g_chatText = g_bridge->ChatText();
+  }
+  g_bridge.reset();
+  g_problem.clear();
+  g_status = nullptr;
+  g_event = nullptr;
+  g_text = nullptr;
 }
 
 void Status(const char* status) {
@@ -43,8 +57,7 @@ extern "C" {
 
 LQ_EXPORT int16_t LQ_STDCALL InitDDE(const char* /*exe*/, WadapiStatusCallback status, WadapiEventCallback event,
                                      WadapiTextCallback text) {
-  g_bridge.reset();
-  g_problem.clear();
+  EndLink();
   g_status = status;
   g_event = event;
   g_text = text;
@@ -55,26 +68,17 @@ LQ_EXPORT int16_t LQ_STDCALL InitDDE(const char* /*exe*/, WadapiStatusCallback s
     TellHost();
     return 0;
   }
-  g_bridge = std::make_unique<Bridge>(read.Values);
+  g_bridge = std::make_unique<Bridge>(read.Values, g_chatText);
   std::string why;
   if (!g_bridge->Start(why)) {
     std::fprintf(stderr, "wadapi-irc: %s\n", why.c_str());
-    g_bridge.reset();
-    g_status = nullptr;
-    g_event = nullptr;
-    g_text = nullptr;
+    EndLink();
     return kCannotConnect;
   }
   return 0;
 }
 
-LQ_EXPORT void LQ_STDCALL KillDDE(void) {
-  g_bridge.reset();
-  g_problem.clear();
-  g_status = nullptr;
-  g_event = nullptr;
-  g_text = nullptr;
-}
+LQ_EXPORT void LQ_STDCALL KillDDE(void) { EndLink(); }
 
 LQ_EXPORT void LQ_STDCALL DapiRegister(const char* /*exe*/) { TellHost(); }
 
@@ -90,7 +94,7 @@ LQ_EXPORT void LQ_STDCALL DapiCommunicate(const char* /*exe*/, int16_t kind, con
 LQ_EXPORT void LQ_STDCALL DapiGetAllText(const char* /*exe*/) {
   TellHost();
   Status("0");
-  std::string chat = g_bridge ? g_bridge->ChatText() : "*** " + g_problem + "\r\n\r\n";
+  std::string chat = g_bridge ? g_bridge->ChatText() : "*** " + g_problem + "\r\n";
   chat += WADAPI_TEXT_END;  // as the real client ends its text; the program drops these four
   if (g_text) g_text(chat.c_str());
 }

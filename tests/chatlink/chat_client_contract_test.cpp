@@ -179,6 +179,7 @@ TEST_P(ChatClientContract, StatusesDecideWhatTheLinkDoes) {
 // first NUL, which the link drops with them; the newest line keeps no stray characters.
 TEST_P(ChatClientContract, EndsItsTextWithFourCharactersBeforeTheTerminator) {
   client->PlayerWhispers("Ann", "*");
+  client->AwaitDelivery(*link, PrivateLineFrom("Ann", "*"));
   std::string text = Fetch();
   EXPECT_EQ(text, PrivateLineFrom("Ann", "*"));  // a new room: its only line
 

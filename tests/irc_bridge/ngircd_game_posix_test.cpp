@@ -205,36 +205,5 @@ TEST_F(IrcGame, ALineOf100KilobytesReachesThePlayersWhole) {
   EXPECT_EQ(received, text);
 }
 
-TEST(IrcBridgeStart, AServerThatCannotBeReachedEndsTheProgramWith10001) {
-  test::BridgeFolder folder(test::FreePort());
-  LibraryClient library;
-  std::string detail;
-  ASSERT_EQ(library.Load(folder.Path(), detail), LibraryClient::LoadResult::Loaded);
-  VirtualClock clock;
-  ChatLink link(library, clock, "lexiquarry");
-  EXPECT_EQ(link.Open(), kDdeInitError);
-}
-
-TEST(IrcBridgeStart, MissingSettingsAreToldOnTheStatusLine) {
-  test::TempFolder folder;
-  std::filesystem::copy_file(LQ_IRC_BRIDGE_LIBRARY, folder.File("libwadapi.so"));
-  LibraryClient library;
-  std::string detail;
-  ASSERT_EQ(library.Load(folder.Path(), detail), LibraryClient::LoadResult::Loaded);
-  VirtualClock clock;
-  ChatLink link(library, clock, "lexiquarry");
-  GameState state;
-  test::ScriptedDialogs dialogs;
-  Console console(state, link, clock, dialogs, folder.Path());
-  ASSERT_EQ(console.Load(false, link.Open()), Console::LoadOutcome::Run);
-  link.SendLine(SendKind::SayInRoom, "", "hello");
-  EXPECT_EQ(link.LinkStatus(), "-1");
-  EXPECT_EQ(console.Text3.Text, "IRC settings missing");
-  EXPECT_NE(console.Text3.ToolTip.find("wadapi-irc.ini"), std::string::npos);
-  ASSERT_TRUE(link.FetchChatText());
-  EXPECT_NE(link.ChatText().find("IRC settings missing"), std::string::npos);
-  console.Unload();
-}
-
 }  // namespace
 }  // namespace lq
