@@ -104,9 +104,7 @@ void MainWindow::CreateMenus() {
   HMENU bar = CreateMenu();
   HMENU file = m.AddMenu(bar, c.mnuFile, "mnuFile");
   m.AddMenuItem(file, c.mnuLoad, "mnuLoad", [this] { console_.OnLoadMenu(); });
-  if (c.mnuSampleGame.Visible) {
-    m.AddMenuItem(file, c.mnuSampleGame, "mnuSampleGame", [this] { console_.OnSampleGameMenu(); });
-  }
+  m.AddMenuItem(file, c.mnuSampleGame, "mnuSampleGame", [this] { console_.OnSampleGameMenu(); });
   AppendMenuA(file, MF_SEPARATOR, 0, nullptr);
   m.AddMenuItem(file, c.mnuRecover, "mnuRecover", [this] { console_.OnRecoverMenu(); });
   if (c.mnuPracticeRoom.Visible) {
