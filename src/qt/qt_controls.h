@@ -101,17 +101,17 @@ class ControlMirror {
   // A frame with a caption is a group box; without, a plain frame with or without its line.
   QWidget* AddFrame(QWidget* parent, const Frame& model, const char* name);
 
-  // What reaches the handler of a list: a click on a line, or every change of the current line
-  // (the keyboard's too).
+  // What reaches the handler of a list: every click on a line (the highlighted one too, as a
+  // Win32 list box tells it), and with CurrentLine every change of the current line as well (the
+  // keyboard's). A click that moves the line may thus reach it twice.
   enum class ListEvent { Click, CurrentLine };
   template <typename P>
   QListWidget* AddList(QWidget* parent, const ListBox& model, const char* name, P& presenter,
                        void (P::*onChoice)(int), ListEvent event) {
     QListWidget* list = AddList(parent, model, name);
-    if (event == ListEvent::Click) {
-      QObject::connect(list, &QListWidget::itemClicked, window_,
-                       [&presenter, onChoice, list](QListWidgetItem* item) { (presenter.*onChoice)(list->row(item)); });
-    } else {
+    QObject::connect(list, &QListWidget::itemClicked, window_,
+                     [&presenter, onChoice, list](QListWidgetItem* item) { (presenter.*onChoice)(list->row(item)); });
+    if (event == ListEvent::CurrentLine) {
       QObject::connect(list, &QListWidget::currentRowChanged, window_, [this, &presenter, onChoice](int row) {
         if (!syncing_) (presenter.*onChoice)(row);
       });

@@ -12,6 +12,8 @@
 #include <QtTest>
 #include <deque>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "support/practice_chat.h"
 #include "qt/support/answering_dialogs.h"
@@ -44,6 +46,16 @@ struct Rig : lq::test::PracticeChat {
     dialogs.files.push_back(path);
   }
 };
+
+// Shows the window with these players, each with 5 points; returns its player list.
+QListWidget* ShowWithPlayers(Rig& rig, const std::vector<std::string>& names) {
+  for (size_t i = 0; i < names.size(); ++i) rig.state.Players[i + 1] = {names[i], "", {}, lq::Tenths::Whole(5)};
+  rig.state.PlayerCount = static_cast<int16_t>(names.size());
+  rig.console.RefreshPlayers();
+  rig.window.show();
+  rig.window.Sync();
+  return rig.window.findChild<QListWidget*>("lstPlayer");
+}
 
 }  // namespace
 
@@ -243,19 +255,56 @@ class MainWindowTest : public QObject {
 
   void keyboardSelectsAPlayerAsAClickDoes() {
     Rig rig;
-    rig.state.Players[1].Name = "Ann";
-    rig.state.Players[2].Name = "Bob";
-    rig.state.PlayerCount = 2;
-    rig.console.RefreshPlayers();
-    rig.window.show();
-    rig.window.Sync();
-    auto* list = rig.window.findChild<QListWidget*>("lstPlayer");
+    QListWidget* list = ShowWithPlayers(rig, {"Ann", "Bob"});
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Down);
     QTest::keyClick(list, Qt::Key_Down);
     QCOMPARE(rig.console.lstPlayer.Selected, 1);
     QVERIFY(rig.console.cmdDelete.Enabled);
     QVERIFY(rig.window.findChild<QPushButton*>("cmdDelete")->isEnabled());
+  }
+
+  // A click on Ann, then Down: Delete and Add .1 act on Bob, whom the list now highlights.
+  void deleteAndAddTenthActOnTheHighlightedLine() {
+    for (bool deleting : {true, false}) {
+      Rig rig;
+      rig.console.cmdSAdd.Visible = !deleting;  // a tie is pending
+      QListWidget* list = ShowWithPlayers(rig, {"Ann", "Bob", "Cid"});
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+      QCOMPARE(rig.console.lstPlayer.Selected, 0);
+      QTest::keyClick(list, Qt::Key_Down);
+      QCOMPARE(list->currentRow(), 1);
+      QTest::mouseClick(rig.window.ButtonNamed(deleting ? "cmdDelete" : "cmdSAdd"), Qt::LeftButton);
+      if (deleting) {
+        QCOMPARE(rig.state.PlayerCount, 2);
+        QCOMPARE(QString::fromStdString(rig.state.Players[1].Name + "," + rig.state.Players[2].Name),
+                 QString("Ann,Cid"));
+        QVERIFY(rig.room.Text().find("ESP to Bob: You have been removed from the game.") != std::string::npos);
+        std::ifstream log(rig.dir.filePath("vurodozuza.log").toStdString(), std::ios::binary);
+        std::string logged((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+        QVERIFY2(logged.find("Bob") != std::string::npos, logged.c_str());
+        QVERIFY(logged.find("Ann") == std::string::npos);
+      } else {
+        QCOMPARE(rig.state.Players[1].Name, std::string("Bob"));  // ranked first with 5.1
+        QCOMPARE(rig.state.Players[1].Score, lq::Tenths::FromTenths(51));
+      }
+    }
+  }
+
+  // A click on the line already highlighted still reaches the presenter: the tie's Add .1,
+  // shown since, comes with it.
+  void aClickOnTheHighlightedLineReachesThePresenter() {
+    Rig rig;
+    QListWidget* list = ShowWithPlayers(rig, {"Ann", "Bob"});
+    const QPoint bob = list->visualItemRect(list->item(1)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, bob);
+    QCOMPARE(rig.console.lstPlayer.Selected, 1);
+    rig.console.cmdSAdd.Visible = true;  // the tie shows Add .1, disabled
+    rig.console.cmdSAdd.Enabled = false;
+    rig.window.Sync();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, bob);
+    QVERIFY(rig.console.cmdSAdd.Enabled);
+    QVERIFY(rig.window.ButtonNamed("cmdSAdd")->isEnabled());
   }
 
   void mainWindowComesBackWhereTheHostLeftIt() {

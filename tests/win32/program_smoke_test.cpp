@@ -244,6 +244,53 @@ TEST(Win32Program, MenusFollowThePresenterAndTheBusyLockHoldsTheirShortcuts) {
   EXPECT_TRUE(rig.dialogs.AllAnswered());
 }
 
+// The list box by the mouse and the keyboard, as a host picks a player: a click on Ann, Down,
+// and Delete removes Bob; a click on the line already highlighted reaches the presenter too.
+TEST(Win32Program, DeleteAndAddTenthActOnTheHighlightedLine) {
+  ProgramRig rig;
+  ASSERT_TRUE(rig.program.Start());
+  GameState& state = rig.program.State();
+  Console& console = rig.program.Presenter();
+  const char* names[] = {"Ann", "Bob", "Cid", "Dee"};
+  for (int i = 0; i < 4; ++i) state.Players[i + 1] = {names[i], "", {}, Tenths::Whole(5)};
+  state.PlayerCount = 4;
+  console.RefreshPlayers();
+  rig.window.Sync();
+  HWND list = rig.Control("lstPlayer");
+  ASSERT_EQ(SendMessageA(list, LB_GETCOUNT, 0, 0), 4);
+  auto clickLine = [list](int line) {
+    RECT item{};
+    SendMessageA(list, LB_GETITEMRECT, static_cast<WPARAM>(line), reinterpret_cast<LPARAM>(&item));
+    LPARAM at = MAKELPARAM((item.left + item.right) / 2, (item.top + item.bottom) / 2);
+    SendMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    SendMessageA(list, WM_LBUTTONUP, 0, at);
+  };
+  clickLine(0);
+  EXPECT_EQ(console.lstPlayer.Selected, 0);
+  SendMessageA(list, WM_KEYDOWN, VK_DOWN, 1);
+  EXPECT_EQ(SendMessageA(list, LB_GETCURSEL, 0, 0), 1);
+  EXPECT_EQ(console.lstPlayer.Selected, 1);
+  Click(rig.Control("cmdDelete"));
+  ASSERT_EQ(state.PlayerCount, 3);
+  EXPECT_EQ(state.Players[1].Name + "," + state.Players[2].Name + "," + state.Players[3].Name, "Ann,Cid,Dee");
+  EXPECT_NE(rig.program.Room().Text().find("ESP to Bob: You have been removed from the game."), std::string::npos);
+  ASSERT_EQ(SendMessageA(list, LB_GETCOUNT, 0, 0), 3);
+  EXPECT_NE(ListLine(list, 1).find("Cid"), std::string::npos) << ListLine(list, 1);
+
+  // A tie shows Add .1 after Cid was picked: a second click on Cid's line enables it.
+  clickLine(1);
+  console.cmdSAdd.Visible = true;
+  console.cmdSAdd.Enabled = false;
+  rig.window.Sync();
+  clickLine(1);
+  SendMessageA(list, WM_KEYDOWN, VK_DOWN, 1);
+  Click(rig.Control("cmdSAdd"));
+  EXPECT_EQ(state.Players[1].Name, "Dee");  // ranked first with 5.1
+  EXPECT_EQ(FormatTenths(state.Players[1].Score), "5.1");
+  SendMessageA(rig.window.Handle(), WM_CLOSE, 0, 0);
+  EXPECT_TRUE(rig.dialogs.AllAnswered());
+}
+
 TEST(Win32Program, PracticeViewShowsEachLineOnceAndNulsAsBlanks) {
   ProgramRig rig;
   ASSERT_TRUE(rig.program.Start());
