@@ -254,6 +254,26 @@ void Console::SaveSettingsNow() {
   TellHost("Settings not saved");
 }
 
+// Alt and a letter press the game buttons. Each button's letters are its own and none opens a
+// menu (F, E, O, H); the first of them that its caption holds is its key, so the key follows the
+// caption through the modes (Scores, Player, List).
+void Console::MarkAccessKeys() {
+  const std::pair<Button*, const char*> keys[] = {
+      {&cmdStart, "a"}, {&cmdScores, "sp"}, {&cmdFinish, "n"}, {&cmdLQ, "r"},
+      {&cmdWord, "w"},  {&cmdCountDown, "t"}, {&cmdGet, "g"},  {&cmdDelete, "d"}};
+  for (const auto& [button, letters] : keys) {
+    button->AccessKey = 0;
+    for (const char* letter = letters; *letter && !button->AccessKey; ++letter) {
+      for (char c : button->Caption) {
+        if (c == *letter || c == *letter - 'a' + 'A') {
+          button->AccessKey = *letter;
+          break;
+        }
+      }
+    }
+  }
+}
+
 // Tool tips for the captions whose meaning is not plain from their words.
 void Console::ExplainCaptions() {
   cmdLQ.ToolTip = cmdLQ.Caption == "Repeat LQ" ? kRepeatToolTip : kSearchToolTip;
@@ -266,6 +286,7 @@ void Console::ExplainCaptions() {
 
 void Console::Refresh() {
   ExplainCaptions();
+  MarkAccessKeys();
   for (MenuItem& item : mnuRecent) item.Enabled = mnuLoad.Enabled;
   if (!NoticeShown()) {
     notice_.clear();

@@ -191,6 +191,7 @@ class Console : public LQMainControls {
   void Say(const std::string& line, int pauseLevel);
   void SayAll(const std::vector<std::string>& lines, int pauseLevel, bool pauseAfterLast = true);
   void ExplainCaptions();
+  void MarkAccessKeys();
   void Refresh();
   void StartGame();
   void DetectHostName();

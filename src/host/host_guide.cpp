@@ -167,6 +167,15 @@ master list every item named in a line that begins with
 with the donor typed in the Donor box (fill it in first). An item
 already in the list is not added again. File > Save keeps the prizes
 for the next start.
+
+
+THE KEYBOARD
+
+Alt and the underlined letter press a game button: Alt+A Load, Start,
+Raffle or Game; Alt+R Search, Repeat LQ or Draw; Alt+W Word; Alt+T the
+countdown; Alt+G Get; Alt+S Scores or List (Alt+P while it reads
+Player); Alt+N Finish; Alt+D Delete. Tab moves between the buttons and
+lists; the control that has the keyboard shows a yellow frame.
 )";
 
 std::string WithCrLf(std::string_view text) {

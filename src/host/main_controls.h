@@ -40,6 +40,9 @@ struct LQMainControls {
   std::string Caption;
   // The window's design, which nothing changes.
   const Colour BackColour{128, 128, 255};
+  // The keyboard focus and a selected line, yellow as the headings: the system's blue would not
+  // show on the window's blue.
+  const Colour FocusColour{255, 255, 0};
   const Place At{0, 0, 2715, 7125};
   // The client area that holds every control: the Finish button ends at 2775, Delete at 6855.
   const Place ClientArea{0, 0, 2790, 6900};

@@ -19,6 +19,11 @@ MainWindow::MainWindow(Console& console, QWidget* parent) : QMainWindow(parent),
   auto* client = new QWidget(this);
   client->setObjectName("client");
   mirror_.SetUpClient(client, console.ClientArea, console.BackColour, console.WindowFont);
+  QPalette focus = client->palette();
+  const Colour& f = console.FocusColour;
+  focus.setColor(QPalette::Highlight, QColor(f.Red, f.Green, f.Blue));  // the style's focus frame too
+  focus.setColor(QPalette::HighlightedText, Qt::black);
+  client->setPalette(focus);
   setCentralWidget(client);
   CreateControls(client);
   CreateMenus();

@@ -306,8 +306,7 @@ void ControlMirror::Sync() {
     if (window_->windowTitle() != caption) window_->setWindowTitle(caption);
   }
   for (const auto& [widget, model] : buttons_) {
-    QString text = ToQt(model->Caption);
-    text.replace("&", "&&");
+    const QString text = ToQt(CaptionWithAccessKey(*model));
     if (widget->text() != text) widget->setText(text);
     SetAccessibleName(widget, model->Name.empty() ? model->Caption : model->Name);
     if (widget->isEnabled() != model->Enabled) widget->setEnabled(model->Enabled);

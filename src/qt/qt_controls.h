@@ -66,7 +66,8 @@ class ControlMirror {
   void BindCaption(const std::string& caption) { caption_ = &caption; }
   void BindWaitPointer(const bool& wait) { waitModel_ = &wait; }
 
-  // Captions are plain text (an "&" is shown, never an access key), enabled, visible, tool tip.
+  // Captions are plain text (an "&" is shown, never an access key; the model's AccessKey is the
+  // one Alt presses), enabled, visible, tool tip.
   QPushButton* AddButton(QWidget* parent, const Button& model, const char* name);
   template <typename P, typename R, typename... Args, typename... Values>
   QPushButton* AddButton(QWidget* parent, const Button& model, const char* name, P& presenter,

@@ -41,7 +41,25 @@ struct Button {
   bool Checkable = false;  // a button that stays pressed while Checked
   bool Checked = false;
   bool Default = false;    // drawn as the window's default button
+  char AccessKey = 0;      // the caption's letter (either case) that Alt presses, underlined; 0: none
 };
+
+// The caption as a button's text for a window system: "&&" for an "&" of the caption, and "&"
+// before the first occurrence of the access key.
+inline std::string CaptionWithAccessKey(const Button& button) {
+  std::string text;
+  bool marked = button.AccessKey == 0;
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  for (char c : button.Caption) {
+    if (!marked && lower(c) == lower(button.AccessKey)) {
+      text += '&';
+      marked = true;
+    }
+    text += c;
+    if (c == '&') text += '&';
+  }
+  return text;
+}
 
 // Colours a control is designed with; none set: the system's own (for a label's background, the
 // colour of what it stands on).

@@ -39,6 +39,9 @@ MainWindow::MainWindow(Console& console, Win32EventLoop& loop) : console_(consol
     SetWindowPos(hwnd_, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top + missing,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
+  // The focus frame and the access keys' underlines show from the start, not only once the host
+  // has pressed Alt or Tab.
+  SendMessageA(hwnd_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS | UISF_HIDEACCEL), 0);
   filter_ = loop_.AddFilter([this](MSG& msg) { return FilterMessage(msg); });
   console_.Changed = [this] { Sync(); };
   console_.CloseRequested = [this] {
@@ -284,7 +287,11 @@ bool MainWindow::FilterMessage(MSG& msg) {
   if (HACCEL accelerators = mirror_->Accelerators()) {
     if (TranslateAcceleratorA(hwnd_, accelerators, &msg)) return true;
   }
-  // Tab and the arrow keys move between the controls; Space presses the focused button.
+  // A letter typed without Alt goes to the focused control: in a dialog it would press the button
+  // whose access key it is, and a host who types into the wrong window must not send a grid.
+  if (msg.message == WM_CHAR && IsCharAlphaNumericA(static_cast<CHAR>(msg.wParam))) return false;
+  // Tab and the arrow keys move between the controls; Space presses the focused button; Alt and an
+  // underlined letter press its button.
   return IsDialogMessageA(hwnd_, &msg) != FALSE;
 }
 

@@ -37,15 +37,14 @@ std::string WindowText(HWND hwnd) {
   return text;
 }
 
-// A button's caption is plain text: an "&" shows as itself, never as an access key; a line break
-// is CR LF, as a multi-line button shows it.
-std::string ButtonText(const std::string& caption) {
+// A button's caption is plain text: an "&" shows as itself, and only the model's access key is
+// marked as one; a line break is CR LF, as a multi-line button shows it.
+std::string ButtonText(const Button& button) {
   std::string out;
   char last = '\0';
-  for (char c : PlainWindowText(caption)) {
+  for (char c : PlainWindowText(CaptionWithAccessKey(button))) {
     if (c == '\n' && last != '\r') out += '\r';
     out += c;
-    if (c == '&') out += '&';
     last = c;
   }
   return out;
@@ -137,7 +136,7 @@ HWND ControlMirror::AddButton(const Button& model, const std::string& name, std:
   int id = nextId_++;
   // Made with its caption, shown or not and enabled or not as its model is: before the window
   // first shows, every message spared counts in the start.
-  std::string caption = ButtonText(model.Caption);
+  std::string caption = ButtonText(model);
   DWORD state = (model.Visible ? WS_VISIBLE : 0) | (model.Enabled ? 0 : WS_DISABLED);
   // A checkable button stays pressed while checked; the mirror sets its check, not the click.
   DWORD kind = model.Checkable ? BS_CHECKBOX | BS_PUSHLIKE | BS_MULTILINE | BS_CENTER | BS_VCENTER
@@ -322,7 +321,7 @@ void ControlMirror::SyncControl(Control& c) {
   const std::optional<Colour>* fore = nullptr;
   const std::optional<Colour>* back = nullptr;
   if (c.button) {
-    shown = ButtonText(c.button->Caption);
+    shown = ButtonText(*c.button);
     text = &shown;
     enabled = c.button->Enabled;
     visible = c.button->Visible;

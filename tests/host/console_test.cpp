@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <vector>
 
 #include "editor/puzzle_maker.h"
@@ -146,6 +148,49 @@ TEST_F(ConsoleFixture, RecentGameFilesSurviveARestart) {
   state2.GamePrizeCount = 1;
   again.OnStartClick();
   EXPECT_FALSE(again.mnuRecent[0].Enabled);
+}
+
+// Alt and a letter reach every game button whatever it reads: each key is a letter of its
+// caption, no two buttons share one, and none opens a menu (F, E, O, H).
+TEST_F(ConsoleFixture, AccessKeysFollowTheCaptionsThroughTheModes) {
+  auto check = [&](const char* stage) {
+    SCOPED_TRACE(stage);
+    std::set<char> taken = {'f', 'e', 'o', 'h'};
+    for (const Button* b : {&console.cmdStart, &console.cmdScores, &console.cmdFinish, &console.cmdLQ, &console.cmdWord,
+                            &console.cmdCountDown, &console.cmdGet, &console.cmdDelete}) {
+      if (b->Caption.find_first_not_of(' ') == std::string::npos) {  // the raffle's blank captions
+        EXPECT_EQ(b->AccessKey, 0);
+        continue;
+      }
+      ASSERT_NE(b->AccessKey, 0) << b->Caption;
+      std::string lower = b->Caption;
+      for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      EXPECT_NE(lower.find(b->AccessKey), std::string::npos) << b->Caption;
+      EXPECT_TRUE(taken.insert(b->AccessKey).second) << b->Caption;
+    }
+  };
+  OpenConsole();
+  check("no game: Load, Countdown, Get Regs");
+  console.OnAutoMenu(1);
+  check("Auto 30");
+  LoadGame(3);
+  check("loaded: Start");
+  StartGame();
+  check("playing: Raffle, Player");
+  console.OnSearchClick();
+  check("the grid out: Repeat LQ, Get Calls");
+  room.PrivateToHost("Ann", " 0 1 2 3");
+  console.OnWordClick();
+  console.OnCountDownClick();
+  clock.RunFor(60000);
+  check("closed: Scores");
+  console.OnStartClick();
+  ASSERT_EQ(state.Mode, GameMode::Raffle);
+  check("raffle: Game, List, Draw, Repeat, blanks");
+  console.OnStartClick();
+  console.OnFinishClick();
+  ASSERT_EQ(console.cmdFinish.Caption, "Winner");
+  check("winners named");
 }
 
 // Exit or the close box mid-game asks first; Cancel keeps the game as it was.

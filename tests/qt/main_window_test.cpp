@@ -68,11 +68,11 @@ class MainWindowTest : public QObject {
     QCOMPARE(rig.window.windowTitle(), QString("Chat client - Lexi Quarry V3.0.0"));
     QPushButton* start = rig.window.ButtonNamed("cmdStart");
     QVERIFY(start);
-    QCOMPARE(start->text(), QString("Load"));
+    QCOMPARE(start->text(), QString("Lo&ad"));  // Alt+A: the underlined letter
     QVERIFY(start->isEnabled());
     QCOMPARE(start->geometry(), QRect(0, 0, 57, 25));
     QCOMPARE(rig.window.ButtonNamed("cmdFinish")->geometry(), QRect(128, 0, 57, 25));
-    QCOMPARE(rig.window.ButtonNamed("cmdGet")->text(), QString("Get Regs"));
+    QCOMPARE(rig.window.ButtonNamed("cmdGet")->text(), QString("&Get Regs"));
     QVERIFY(!rig.window.ButtonNamed("cmdGet")->isEnabled());
     QVERIFY(!rig.window.ButtonNamed("cmdLQ")->isEnabled());
     QCOMPARE(rig.window.ButtonNamed("cmdLQ")->toolTip(), QString("Send Lexi Quarry"));
@@ -97,7 +97,7 @@ class MainWindowTest : public QObject {
     rig.window.show();
     rig.QueueGameFile();
     QTest::mouseClick(rig.window.ButtonNamed("cmdStart"), Qt::LeftButton);
-    QCOMPARE(rig.window.ButtonNamed("cmdStart")->text(), QString("Start"));
+    QCOMPARE(rig.window.ButtonNamed("cmdStart")->text(), QString("St&art"));
     QCOMPARE(rig.window.findChild<QLineEdit*>("Text3")->text(), QString("Press Start to Begin"));
     QCOMPARE(rig.state.PuzzleCount, int16_t{1});
     QCOMPARE(rig.window.focusWidget(), rig.window.ButtonNamed("Command2"));  // no button keeps it
@@ -120,7 +120,7 @@ class MainWindowTest : public QObject {
     rig.dialogs.files.push_back(path);
     sample->trigger();
     QCOMPARE(rig.dialogs.messages, 1);  // written; loaded on the answer
-    QCOMPARE(rig.window.ButtonNamed("cmdStart")->text(), QString("Start"));
+    QCOMPARE(rig.window.ButtonNamed("cmdStart")->text(), QString("St&art"));
     QCOMPARE(rig.state.GameFile, path);
     QCOMPARE(rig.state.PuzzleCount, int16_t{5});
   }
@@ -176,11 +176,29 @@ class MainWindowTest : public QObject {
     QVERIFY(!rig.window.isVisible());
   }
 
+  // Alt and the underlined letter press a game button; a screen reader still hears the caption.
+  void altAndTheUnderlinedLetterPressTheButton() {
+    Rig rig;
+    rig.window.show();
+    rig.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&rig.window));
+    rig.QueueGameFile();
+    QTest::keyClick(rig.window.windowHandle(), Qt::Key_A, Qt::AltModifier);  // Lo&ad
+    QTRY_COMPARE(rig.state.PuzzleCount, int16_t{1});  // a pressed look first, then the click
+    QPushButton* start = rig.window.ButtonNamed("cmdStart");
+    QCOMPARE(QAccessible::queryAccessibleInterface(start)->text(QAccessible::Name), QString("Start"));
+    QTest::keyClick(rig.window.windowHandle(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(start));  // Tab shows where it is
+    // The focus frame and a selected line are drawn yellow, seen on the blue window.
+    QCOMPARE(start->palette().color(QPalette::Highlight), QColor(255, 255, 0));
+    QCOMPARE(rig.window.findChild<QListWidget*>("lstPlayer")->palette().color(QPalette::Highlight), QColor(255, 255, 0));
+  }
+
   void optionsMenuMarksFollowThePresenter() {
     Rig rig;
     rig.window.show();
     rig.window.findChild<QAction*>("mnuAuto3")->trigger();
-    QCOMPARE(rig.window.ButtonNamed("cmdCountDown")->text(), QString("Auto 60"));
+    QCOMPARE(rig.window.ButtonNamed("cmdCountDown")->text(), QString("Au&to 60"));
     QVERIFY(rig.window.findChild<QAction*>("mnuAuto3")->isChecked());
     QVERIFY(!rig.window.findChild<QAction*>("mnuAuto0")->isChecked());
     rig.window.findChild<QAction*>("mnuOnTop")->trigger();

@@ -77,9 +77,11 @@ TEST(Win32Program, OnePuzzleEndToEndThroughWindowMessages) {
   ASSERT_TRUE(rig.program.Practice());  // no wadapi.dll beside the program: the practice room
   EXPECT_EQ(Text(rig.window.Handle()), "Practice room - Lexi Quarry V3.0.0");
   EXPECT_TRUE(IsWindowVisible(rig.window.Handle()));
-  EXPECT_EQ(Text(rig.Control("cmdStart")), "Load");
+  EXPECT_EQ(Text(rig.Control("cmdStart")), "Lo&ad");  // Alt+A: the underlined letter
+  // The underlines and the focus frame show before the host has pressed Alt or Tab.
+  EXPECT_EQ(SendMessageA(rig.Control("cmdStart"), WM_QUERYUISTATE, 0, 0) & (UISF_HIDEACCEL | UISF_HIDEFOCUS), 0);
   EXPECT_EQ(Text(rig.Control("Text3")), "Load Game");
-  EXPECT_EQ(Text(rig.Control("cmdGet")), "Get Regs");
+  EXPECT_EQ(Text(rig.Control("cmdGet")), "&Get Regs");
   EXPECT_FALSE(IsWindowEnabled(rig.Control("cmdGet")));
   EXPECT_EQ(Text(rig.Control("Macro20")), "20");
 
@@ -97,7 +99,7 @@ TEST(Win32Program, OnePuzzleEndToEndThroughWindowMessages) {
   int count = GetMenuItemCount(file);
   EXPECT_EQ(GetMenuItemID(file, count - 3), rig.window.MenuCommand("mnuRecent0"));
   EXPECT_EQ(GetMenuItemID(file, count - 1), rig.window.MenuCommand("mnuExit"));
-  EXPECT_EQ(Text(rig.Control("cmdStart")), "Start");
+  EXPECT_EQ(Text(rig.Control("cmdStart")), "St&art");
   EXPECT_EQ(Text(rig.Control("Text3")), "Press Start to Begin");
   ASSERT_EQ(rig.dialogs.fileFilters.size(), 1u);
   EXPECT_EQ(rig.dialogs.fileFilters[0], "Lexi Quarry Data (*.LQD)|*.lqd|All Files (*.*)|*.*");
@@ -110,7 +112,7 @@ TEST(Win32Program, OnePuzzleEndToEndThroughWindowMessages) {
   EXPECT_EQ(rig.dialogs.shown.back().Title, "Warning: No Prizes");
   EXPECT_EQ(rig.program.State().HostName, "Host");
   EXPECT_EQ(Text(rig.window.Handle()), "Practice room: Host - Lexi Quarry V3.0.0");
-  EXPECT_EQ(Text(rig.Control("cmdStart")), "Raffle");
+  EXPECT_EQ(Text(rig.Control("cmdStart")), "R&affle");
   EXPECT_EQ(Text(rig.Control("Text3")), "Lexi Quarry 1 of 1");
   EXPECT_EQ(Text(rig.Control("Text1")), "WORD");
 
@@ -124,7 +126,7 @@ TEST(Win32Program, OnePuzzleEndToEndThroughWindowMessages) {
   EXPECT_TRUE(IsWindowVisible(rig.Practice("lblCardHint")));
   for (const char* made : {"cell0", "cardAnswer", "sendAnswer"}) EXPECT_FALSE(rig.Practice(made)) << made;
   Click(rig.Control("cmdLQ"));
-  EXPECT_EQ(Text(rig.Control("cmdLQ")), "Repeat LQ");
+  EXPECT_EQ(Text(rig.Control("cmdLQ")), "&Repeat LQ");
   EXPECT_EQ(Text(rig.Practice("cell1")), "O\r\n1");  // the card took the grid from the chat
   EXPECT_FALSE(IsWindowVisible(rig.Practice("lblCardHint")));
   EXPECT_TRUE(IsWindowVisible(rig.Practice("sendAnswer")));
@@ -172,17 +174,35 @@ TEST(Win32Program, FileMenuWritesASampleGameAndLoadsIt) {
   Menu(rig.window, "mnuSampleGame");
   EXPECT_EQ(rig.dialogs.shown.back().Title, "Sample Game");
   EXPECT_TRUE(rig.folder.Exists("sample.lqd"));
-  EXPECT_EQ(Text(rig.Control("cmdStart")), "Start");
+  EXPECT_EQ(Text(rig.Control("cmdStart")), "St&art");
   EXPECT_EQ(rig.program.State().GameFile, path);
   SendMessageA(rig.window.Handle(), WM_CLOSE, 0, 0);
   EXPECT_TRUE(rig.dialogs.AllAnswered());
+}
+
+// Alt and the underlined letter press a game button through the dialog keys; the letter alone,
+// typed into the wrong window, presses nothing.
+TEST(Win32Program, AltAndTheUnderlinedLetterPressAGameButton) {
+  ProgramRig rig;
+  ASSERT_TRUE(rig.program.Start());
+  HWND focus = rig.Control("Command2");
+  ASSERT_EQ(GetFocus(), focus);
+  PostMessageA(focus, WM_CHAR, 'a', 0);
+  rig.program.Loop().ProcessEvents(false);
+  EXPECT_EQ(rig.dialogs.fileFilters.size(), 0u);
+  rig.dialogs.ExpectOpen(std::nullopt);
+  PostMessageA(focus, WM_SYSCHAR, 'a', LPARAM{1} << 29);  // Alt+A: Lo&ad
+  rig.program.Loop().ProcessEvents(false);
+  EXPECT_EQ(rig.dialogs.fileFilters.size(), 1u);
+  EXPECT_TRUE(rig.dialogs.AllAnswered());
+  SendMessageA(rig.window.Handle(), WM_CLOSE, 0, 0);
 }
 
 TEST(Win32Program, MenusFollowThePresenterAndTheBusyLockHoldsTheirShortcuts) {
   ProgramRig rig;
   ASSERT_TRUE(rig.program.Start());
   Menu(rig.window, "mnuAuto3");
-  EXPECT_EQ(Text(rig.Control("cmdCountDown")), "Auto 60");
+  EXPECT_EQ(Text(rig.Control("cmdCountDown")), "Au&to 60");
   EXPECT_TRUE(MenuChecked(rig.window, "mnuAuto3"));
   EXPECT_FALSE(MenuChecked(rig.window, "mnuAuto0"));
 
@@ -399,12 +419,12 @@ TEST(Win32Program, BadFilesAndFloodsOfChatTextGetAMessageOnceAndTheProgramGoesOn
   Click(rig.Control("cmdStart"));
   ASSERT_EQ(rig.dialogs.shown.size(), 2u);
   EXPECT_EQ(rig.dialogs.shown[1].Title, "Problem with File");
-  EXPECT_EQ(Text(rig.Control("cmdStart")), "Load");
+  EXPECT_EQ(Text(rig.Control("cmdStart")), "Lo&ad");
   // A game file of junk is read as what it holds: one puzzle, its NULs shown as blanks.
   std::string junk("\0\xff\r\x01\x80\r\n\xa0\r", 9);
   rig.dialogs.ExpectOpen(rig.folder.Write("junk.lqd", junk));
   Click(rig.Control("cmdStart"));
-  EXPECT_EQ(Text(rig.Control("cmdStart")), "Start");
+  EXPECT_EQ(Text(rig.Control("cmdStart")), "St&art");
   EXPECT_EQ(rig.program.State().PuzzleCount, 1);
 
   // 16 MB of chat text with NULs in it, read by Get Regs: the view stays within its bound.
