@@ -29,7 +29,9 @@ A GAME NIGHT, STEP BY STEP
 
 1. Load. Press Load (or File > Load, Ctrl+L) and choose the game file
    (.lqd). The File menu also lists the last four game files you
-   opened. The status line then reads "Press Start to Begin".
+   opened. The status line then reads "Press Start to Begin". No game
+   file yet? File > Write a Sample Game writes one of five puzzles
+   where you choose, and offers to load it.
 
 2. Start. The program says its banner into the chat and reads your
    avatar name from the chat's echo of the first line. It starts the
@@ -117,6 +119,13 @@ MAKING A PUZZLE (Edit > Edit Game, before Start)
    A game file holds up to 50 puzzles. < and > move between puzzles
    (a grid not stored with Add is dropped); Edit > Copy and Paste copy
    a grid's letters to another puzzle.
+
+Or let the program make them: File > Puzzles from Words (type or
+paste the words) or Puzzles from a Word File (one word a line) makes
+a puzzle of each word after the last one, each proven as Check proves
+it. A word it cannot hide is named with the reason and skipped: more
+than 8 letters, characters other than letters, or a word that reads
+the same both ways (LEVEL), which always has two placements.
 
 
 MACROS (Edit > Edit Macro)
