@@ -31,8 +31,8 @@ std::vector<int> Starts(const std::string& word, ArrowDirection d) {
   return starts;
 }
 
-// The editor's check of a grid whose marked cells are the word's, and the placements it
-// does not count.
+// The editor's check of a grid whose marked cells are the word's, and a count of placements
+// that also refuses a word read the same both ways.
 bool SinglePlacement(CellGrid grid, const std::string& word) {
   return FindWord(grid, word) == 0 && ExtraCells(grid) == 0 && CountPlacements(grid, word) == 1;
 }

@@ -71,18 +71,21 @@ int FindWord(CellGrid& grid, const std::string& word) {
   const auto& lines = SearchLineCells();
   long long hits = 0;
   int verdict = -1;
+  // Every placement in a line counts, not just the first: a second one further along the same
+  // line is a second solution players could answer with, and Check must not pass it.
   for (const auto& cells : lines) {
-    const int p = FirstPlacement(grid, cells, word);
-    if (p < 0) continue;
-    if (verdict == -1) verdict = 0;
-    for (size_t i = 0; i < word.size(); ++i) {
-      Cell& cell = grid[cells[p + i]];
-      if (cell.State == CellState::Plain) {
-        cell.State = CellState::Stray;
-        verdict = 1;
-      } else if (cell.State == CellState::Marked) {
-        cell.State = CellState::Found;
-        ++hits;
+    for (int p = FirstPlacement(grid, cells, word); p >= 0;
+         p = word.empty() ? -1 : FirstPlacement(grid, cells, word, static_cast<size_t>(p) + 1)) {
+      if (verdict == -1) verdict = 0;
+      for (size_t i = 0; i < word.size(); ++i) {
+        Cell& cell = grid[cells[p + i]];
+        if (cell.State == CellState::Plain) {
+          cell.State = CellState::Stray;
+          verdict = 1;
+        } else if (cell.State == CellState::Marked) {
+          cell.State = CellState::Found;
+          ++hits;
+        }
       }
     }
   }

@@ -18,7 +18,7 @@ const std::array<std::vector<int>, kSearchLineCount>& SearchLineCells();
 // The contents of each line's cells joined in reading order.
 std::array<std::string, kSearchLineCount> SearchLines(const CellGrid& grid);
 
-// Searches every line for its first placement of word and recolours the cells placements
+// Searches every line for every placement of word and recolours the cells placements
 // cover: Plain becomes Stray, Marked becomes Found. Returns -1 when the word is nowhere, 1 when
 // a placement runs over unmarked cells, 0 when the placements lie on marked cells and cover
 // no more of them than the word has letters, else the covered marked cells divided by the
@@ -29,9 +29,8 @@ int FindWord(CellGrid& grid, const std::string& word);
 // The cells a check counts as extra: neither Plain nor Found.
 int ExtraCells(const CellGrid& grid);
 
-// Every placement of word in every line, not only the first of each line as FindWord takes
-// them: a grid can pass FindWord with a second placement further along the same line. A word
-// that reads the same both ways counts each of its cells' runs twice, once for each sense.
+// The number of placements of word in every line. A word that reads the same both ways counts
+// each of its cells' runs twice, once for each sense, where FindWord sees one solution.
 int CountPlacements(const CellGrid& grid, const std::string& word);
 
 }  // namespace lq

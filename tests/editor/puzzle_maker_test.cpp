@@ -140,7 +140,7 @@ TEST(PuzzleMaker, AFillThatRepeatsTheWordIsTriedAgainThenGivenUp) {
   ExpectProven(puzzle, "AAB");
 }
 
-TEST(PuzzleMaker, ASecondPlacementFurtherAlongTheLineIsRefusedThoughFindWordPassesIt) {
+TEST(PuzzleMaker, ASecondPlacementFurtherAlongTheLineIsRefused) {
   // The first grid: CAT left to right from cell 0, a fill of X with CAT again in row 0 from
   // column 4 (cells 32, 40, 48).
   std::vector<double> first = {0.0, 0.0};
@@ -154,8 +154,7 @@ TEST(PuzzleMaker, ASecondPlacementFurtherAlongTheLineIsRefusedThoughFindWordPass
   PlaceWord(rigged, "CAT", ArrowDirection::LeftToRight);
   size_t draw = 2;
   FillRandom(rigged, [&] { return first.at(draw++); });
-  ASSERT_EQ(FindWord(rigged, "CAT"), 0);  // the check takes the first placement of each line
-  ASSERT_EQ(ExtraCells(rigged), 0);
+  ASSERT_EQ(FindWord(rigged, "CAT"), 1);
   EXPECT_EQ(CountPlacements(rigged, "CAT"), 2);
 
   auto draws = std::make_shared<size_t>(0);
