@@ -267,12 +267,14 @@ bool Bridge::RunSession(std::string& why) {
   char buffer[8192];
   for (;;) {
     Clock::time_point now = Clock::now();
+    bool waiting = false;  // lines in the queue
     {
       std::lock_guard<std::mutex> lock(mutex_);
       if (quit_) break;
+      waiting = !queue_.empty();
     }
     if (s.capsPending && now >= s.capDeadline) SendRegistration(s, true);  // a server that does not negotiate
-    while (s.joined) {
+    while (s.joined && waiting) {
       std::string line;
       {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -288,9 +290,9 @@ bool Bridge::RunSession(std::string& why) {
       queuedBytes_ -= line.size();
     }
     int timeout = kIdleTickMs;
-    {
+    if (s.joined && waiting) {
       std::lock_guard<std::mutex> lock(mutex_);
-      if (s.joined && !queue_.empty()) timeout = std::min(timeout, s.bucket.MsUntilNext(now));
+      if (!queue_.empty()) timeout = std::min(timeout, s.bucket.MsUntilNext(now));
     }
     IrcSocket::Wait waited = s.socket.WaitFor(waker_, timeout);
     if (waited == IrcSocket::Wait::Woken) waker_.Drain();
