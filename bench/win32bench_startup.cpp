@@ -1,11 +1,15 @@
 // Measures the start-up of lexiquarry.exe to its first idle (WaitForInputIdle), beside the
 // minimal Win32 program that opens one window, in the same run: runs them in turn, each copied
 // into a fresh folder of its own, closes each with WM_CLOSE and reports the medians.
-// Usage: win32bench_startup [--quick] LEXIQUARRY.EXE MINIMAL.EXE
+// --before EARLIER.EXE: an earlier build's lexiquarry.exe starts in the same rounds too, so a change
+// is measured before and after in one run.
+// --rounds N: N rounds instead of 7.
+// Usage: win32bench_startup [--quick] [--rounds N] [--before EARLIER.EXE] LEXIQUARRY.EXE MINIMAL.EXE
 #include <windows.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -85,29 +89,58 @@ double Median(std::vector<double> values) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  int first = 1;
-  bool quick = argc > 1 && std::strcmp(argv[1], "--quick") == 0;
-  if (quick) first = 2;
-  if (argc - first != 2) {
-    std::fprintf(stderr, "usage: win32bench_startup [--quick] LEXIQUARRY.EXE MINIMAL.EXE\n");
+  bool quick = false;
+  int rounds = 7;
+  std::string before;
+  std::vector<std::string> files;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--quick") == 0) {
+      quick = true;
+    } else if (std::strcmp(argv[i], "--before") == 0 && i + 1 < argc) {
+      before = argv[++i];
+    } else if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc) {
+      rounds = std::atoi(argv[++i]);
+    } else {
+      files.push_back(argv[i]);
+    }
+  }
+  if (files.size() != 2) {
+    std::fprintf(stderr,
+                 "usage: win32bench_startup [--quick] [--rounds N] [--before EARLIER.EXE] LEXIQUARRY.EXE "
+                 "MINIMAL.EXE\n");
     return 2;
   }
-  int runs = quick ? 1 : 7;
-  std::vector<double> program, minimal;
-  StartOnce(argv[first + 1], "minimal.exe");  // the first start of all warms the Wine server up
-  for (int i = 0; i < runs; ++i) {
-    double m = StartOnce(argv[first + 1], "minimal.exe");
-    double p = StartOnce(argv[first], "lexiquarry.exe");
-    if (m < 0 || p < 0) {
-      std::fprintf(stderr, "%s did not start, reach its idle or show its window\n", m < 0 ? "the minimal program" : "lexiquarry.exe");
-      return 1;
+  // The programs of a round, the minimal window first; each round starts them in a turned order,
+  // so that none always follows the same one.
+  struct Kind {
+    const char* label;
+    std::string source;
+    const char* file;  // its name in its folder
+    std::vector<double> seconds;
+  };
+  std::vector<Kind> kinds = {{"minimal window", files[1], "minimal.exe", {}},
+                             {"lexiquarry.exe", files[0], "lexiquarry.exe", {}}};
+  if (!before.empty()) kinds.push_back({"before", before, "lexiquarry.exe", {}});
+  int runs = quick ? 1 : std::max(rounds, 1);
+  StartOnce(files[1], "minimal.exe");  // the first start of all warms the Wine server up
+  for (int r = 0; r < runs; ++r) {
+    for (size_t i = 0; i < kinds.size(); ++i) {
+      Kind& kind = kinds[(i + static_cast<size_t>(r)) % kinds.size()];
+      double seconds = StartOnce(kind.source, kind.file);
+      if (seconds < 0) {
+        std::fprintf(stderr, "%s did not start, reach its idle or show its window\n", kind.label);
+        return 1;
+      }
+      kind.seconds.push_back(seconds);
     }
-    minimal.push_back(m);
-    program.push_back(p);
   }
-  double p = Median(program), m = Median(minimal);
+  double m = Median(kinds[0].seconds), p = Median(kinds[1].seconds);
   std::printf("start-up to first idle, median of %d: lexiquarry.exe %.3f s, minimal window %.3f s, ratio %.2f\n", runs,
               p, m, m > 0 ? p / m : 0.0);
+  if (!before.empty()) {
+    double b = Median(kinds[2].seconds);
+    std::printf("before (%s): %.3f s, ratio %.2f\n", before.c_str(), b, m > 0 ? b / m : 0.0);
+  }
   std::fflush(stdout);
   return 0;
 }

@@ -18,8 +18,6 @@ bool Within(HWND window, HWND target) { return window && (target == window || Is
 
 MainWindow::MainWindow(Console& console, Win32EventLoop& loop) : console_(console), loop_(loop) {
   RegisterWindowClass(kMainClass, WindowProc);
-  RegisterWindowClass(kAboutClass, AboutProc);
-  RegisterWindowClass(kGuideClass, AboutProc);
   RECT r{0, 0, console.ClientArea.Width / kTwipsPerPixel, console.ClientArea.Height / kTwipsPerPixel};
   AdjustWindowRectEx(&r, kMainStyle, TRUE, 0);
   hwnd_ = CreateWindowExA(0, kMainClass, PlainWindowText(console.Caption).c_str(), kMainStyle, CW_USEDEFAULT,
@@ -171,6 +169,7 @@ HWND MainWindow::MakeBoxControl(HWND box, const char* cls, const std::string& te
 }
 
 void MainWindow::CreateAbout() {
+  RegisterWindowClass(kAboutClass, AboutProc);  // here, not at the start, which shows no About box
   const AboutBox& a = console_.About;
   about_ = MakeBox(kAboutClass, a.Caption, a.ClientArea, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
                    WS_EX_DLGMODALFRAME);
@@ -183,6 +182,7 @@ void MainWindow::CreateAbout() {
 // Made when the host asks for it and gone when closed, as the About box: the start makes nothing
 // of it. Its text never changes, so it is set once.
 void MainWindow::CreateGuide() {
+  RegisterWindowClass(kGuideClass, AboutProc);
   const GuideBox& g = console_.Guide;
   guide_ = MakeBox(kGuideClass, g.Caption, g.ClientArea, WS_POPUP | WS_CAPTION | WS_SYSMENU, 0);
   MakeBoxControl(guide_, "EDIT", g.txtGuide.Text,
@@ -197,7 +197,9 @@ void MainWindow::Show() {
   Place at = OuterPlace(hwnd_);
   console_.SetWindowPosition(at.Left, at.Top);
   shownOnce_ = true;
-  ShowWindow(hwnd_, SW_SHOW);
+  // Shown and made active as ShowWindow(SW_SHOW) does; the erase waits for the paint, so each
+  // control is painted in one pass (under Wine each pass costs every control its round trips).
+  SetWindowPos(hwnd_, nullptr, 0, 0, 0, 0, SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_DEFERERASE);
   UpdateWindow(hwnd_);
   Sync();
 }

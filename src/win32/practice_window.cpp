@@ -110,9 +110,10 @@ void PracticeWindow::MakeCard() {
   mirror_->LayFramesUnder();
 }
 
-void PracticeWindow::Show(int x, int y) {
-  SetWindowPos(hwnd_, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-  ShowWindow(hwnd_, SW_SHOWNOACTIVATE);
+void PracticeWindow::Show(int x, int y, HWND behind) {
+  // One move for place, order and show; the erase waits for the paint, so each control is painted
+  // in one pass (under Wine each pass costs every control its round trips).
+  SetWindowPos(hwnd_, behind, x, y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW | SWP_DEFERERASE);
   UpdateWindow(hwnd_);
 }
 

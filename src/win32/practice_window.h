@@ -25,8 +25,9 @@ class PracticeWindow {
   PracticeWindow(const PracticeWindow&) = delete;
   PracticeWindow& operator=(const PracticeWindow&) = delete;
 
-  // Shows the window with its top left corner at x, y (screen pixels).
-  void Show(int x, int y);
+  // Shows the window, not active, with its top left corner at x, y (screen pixels), right behind
+  // the window behind.
+  void Show(int x, int y, HWND behind);
   // Appends what the chat view has not shown of the room's text.
   void SyncText();
   void Sync();

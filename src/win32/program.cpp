@@ -45,9 +45,8 @@ bool Program::Start() {
     Place size = OuterPlace(practiceWindow_->Handle());
     SideBySide placed = console_->PracticeRoomPlace(size.Width, size.Height, mainAt, WorkAreaOf(main));
     if (placed.Owner.Left != mainAt.Left || placed.Owner.Top != mainAt.Top) MoveWindowTo(main, placed.Owner);
-    practiceWindow_->Show(placed.Window.Left / kTwipsPerPixel, placed.Window.Top / kTwipsPerPixel);
     // On a screen too small for both, the host's console stays in front.
-    SetWindowPos(practiceWindow_->Handle(), main, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    practiceWindow_->Show(placed.Window.Left / kTwipsPerPixel, placed.Window.Top / kTwipsPerPixel, main);
   }
   return true;
 }

@@ -80,15 +80,23 @@ HFONT FontCache::Get(const Font& font) {
   for (auto& [k, f] : fonts) {
     if (k == key) return f;
   }
-  LOGFONTA lf{};
-  NONCLIENTMETRICSA metrics{};
-  metrics.cbSize = sizeof metrics;
-  if (SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) lf = metrics.lfMessageFont;
+  // The system's message font and the screen's pixels per inch, asked once for every font.
+  static const LOGFONTA message = [] {
+    NONCLIENTMETRICSA metrics{};
+    metrics.cbSize = sizeof metrics;
+    return SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0) ? metrics.lfMessageFont
+                                                                                       : LOGFONTA{};
+  }();
+  static const int pixelsPerInch = [] {
+    HDC screen = GetDC(nullptr);
+    int perInch = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return perInch;
+  }();
+  LOGFONTA lf = message;
   if (!font.Name.empty()) lstrcpynA(lf.lfFaceName, font.Name.c_str(), LF_FACESIZE);
   if (font.Points > 0) {
-    HDC screen = GetDC(nullptr);
-    lf.lfHeight = -static_cast<LONG>(font.Points * GetDeviceCaps(screen, LOGPIXELSY) / 72.0 + 0.5);
-    ReleaseDC(nullptr, screen);
+    lf.lfHeight = -static_cast<LONG>(font.Points * pixelsPerInch / 72.0 + 0.5);
     lf.lfWidth = 0;
   }
   lf.lfWeight = font.Bold ? FW_BOLD : FW_NORMAL;
@@ -162,11 +170,18 @@ HWND ControlMirror::AddButton(const Button& model, const std::string& name, std:
 
 HWND ControlMirror::AddTextBox(const TextBox& model, const std::string& name, DWORD align, const Place& origin) {
   int id = nextId_++;
-  HWND hwnd = Create("EDIT", WS_BORDER | ES_READONLY | ES_AUTOHSCROLL | align | WS_VISIBLE, model.At, origin, id,
-                     nullptr);
+  // Made with its text and state, as the buttons are.
+  std::string text = PlainWindowText(model.Text);
+  DWORD state = WS_VISIBLE | (model.Enabled ? 0 : WS_DISABLED);
+  HWND hwnd =
+      Create("EDIT", WS_BORDER | ES_READONLY | ES_AUTOHSCROLL | align | state, model.At, origin, id, nullptr, text);
   Control c{hwnd, name};
   c.textBox = &model;
   c.origin = origin;
+  c.text = text;
+  c.enabled = model.Enabled;
+  c.fore = model.ForeColour;  // the first paint asks for the colours (WM_CTLCOLOR*)
+  c.back = model.BackColour;
   auto& stored = controls_[id] = std::move(c);
   SyncControl(stored);
   return hwnd;
@@ -178,11 +193,15 @@ HWND ControlMirror::AddEditBox(const TextBox& model, const std::string& name,
   DWORD style = WS_BORDER | WS_TABSTOP | WS_VISIBLE;
   style |= model.Alignment == Align::Centre ? ES_CENTER : model.Alignment == Align::Right ? ES_RIGHT : ES_LEFT;
   style |= model.MultiLine ? ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL : ES_AUTOHSCROLL;
-  HWND hwnd = Create("EDIT", style, model.At, origin, id, font);
+  style |= model.Enabled ? 0 : WS_DISABLED;
+  HWND hwnd = Create("EDIT", style, model.At, origin, id, font, PlainWindowText(model.Text));
   Control c{hwnd, name};
   c.textBox = &model;
   c.editable = true;
   c.origin = origin;
+  c.enabled = model.Enabled;
+  c.fore = model.ForeColour;
+  c.back = model.BackColour;
   if (onEdited) {
     c.onCommand = [this, hwnd, onEdited = std::move(onEdited)](int notification) {
       if (notification == EN_CHANGE && syncing_ == 0) onEdited(WindowText(hwnd));
@@ -197,11 +216,15 @@ HWND ControlMirror::AddLabel(const Label& model, const std::string& name, DWORD 
                               const Place* at) {
   int id = nextId_++;
   // SS_NOTIFY: the label sees the mouse, so that its tool tip can show.
+  std::string caption = PlainWindowText(model.Caption);
   HWND hwnd = Create("STATIC", SS_NOPREFIX | SS_CENTERIMAGE | SS_NOTIFY | align | WS_VISIBLE, at ? *at : model.At,
-                     origin, id, nullptr);
+                     origin, id, nullptr, caption);
   Control c{hwnd, name};
   c.label = &model;
   c.origin = origin;
+  c.text = caption;
+  c.fore = model.ForeColour;
+  c.back = model.BackColour;
   auto& stored = controls_[id] = std::move(c);
   SyncControl(stored);
   return hwnd;

@@ -50,21 +50,25 @@ constexpr size_t kMaxWatches = 60;
 
 }  // namespace
 
-void RegisterWindowClass(const char* name, WNDPROC proc) {
+void RegisterWindowClass(const char* name, WNDPROC proc, bool shown) {
   HINSTANCE instance = GetModuleHandleA(nullptr);
   WNDCLASSA wc{};
   if (GetClassInfoA(instance, name, &wc)) return;
   wc.lpfnWndProc = proc;
   wc.hInstance = instance;
-  wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-  wc.hIcon = LoadIconA(nullptr, IDI_APPLICATION);
+  if (shown) {
+    static const HCURSOR arrow = LoadCursorA(nullptr, IDC_ARROW);
+    static const HICON icon = LoadIconA(nullptr, IDI_APPLICATION);
+    wc.hCursor = arrow;
+    wc.hIcon = icon;
+  }
   wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   wc.lpszClassName = name;
   RegisterClassA(&wc);
 }
 
 Win32EventLoop::Win32EventLoop() {
-  RegisterWindowClass(kClassName, WindowProc);
+  RegisterWindowClass(kClassName, WindowProc, false);
   hwnd_ = CreateWindowExA(0, kClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, GetModuleHandleA(nullptr), this);
 }
 

@@ -26,8 +26,10 @@ T* WindowObject(HWND hwnd, UINT message, LPARAM lParam) {
   return reinterpret_cast<T*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
 }
 
-// Registers a window class of this program once; later calls find it there.
-void RegisterWindowClass(const char* name, WNDPROC proc);
+// Registers a window class of this program once; later calls find it there. A class of windows
+// that never show (the loop's message window) goes without the pointer and icon, whose loading
+// costs a start under Wine.
+void RegisterWindowClass(const char* name, WNDPROC proc, bool shown = true);
 
 class Win32EventLoop : public EventLoop {
  public:
