@@ -245,6 +245,8 @@ void Bridge::Joined(const std::string& prefix) {
   if (!everJoined_) {
     everJoined_ = true;
     startDone_ = true;
+    // A chat window that is never empty: a fetch of an empty text would wait for one.
+    if (transcript_.empty()) AddToTranscript("*** Joined " + settings_.Channel + " on " + settings_.Server + " as " + nick_);
     changed_.notify_all();
     return;
   }

@@ -1,4 +1,5 @@
 // IrcSocket on POSIX sockets, TLS through OpenSSL.
+#include <arpa/inet.h>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <netdb.h>
@@ -137,8 +138,13 @@ bool IrcSocket::StartTls(const std::string& host, const std::string& caFile, std
   }
   if (ok) {
     tls_->ssl = SSL_new(tls_->context);
+    // A server named by its address is checked against the addresses its certificate names,
+    // and gets no name indication (which holds host names only).
+    in6_addr address;
+    bool literal = inet_pton(AF_INET, host.c_str(), &address) == 1 || inet_pton(AF_INET6, host.c_str(), &address) == 1;
     ok = tls_->ssl && SSL_set_fd(tls_->ssl, static_cast<int>(socket_)) == 1 &&
-         SSL_set_tlsext_host_name(tls_->ssl, host.c_str()) == 1 && SSL_set1_host(tls_->ssl, host.c_str()) == 1;
+         (literal ? X509_VERIFY_PARAM_set1_ip_asc(SSL_get0_param(tls_->ssl), host.c_str()) == 1
+                  : SSL_set_tlsext_host_name(tls_->ssl, host.c_str()) == 1 && SSL_set1_host(tls_->ssl, host.c_str()) == 1);
     if (ok && SSL_connect(tls_->ssl) != 1) {
       long verify = SSL_get_verify_result(tls_->ssl);
       error = verify != X509_V_OK ? std::string("the server's certificate is not trusted (") +

@@ -181,7 +181,8 @@ TEST_P(ChatClientContract, EndsItsTextWithFourCharactersBeforeTheTerminator) {
   client->PlayerWhispers("Ann", "*");
   client->AwaitDelivery(*link, PrivateLineFrom("Ann", "*"));
   std::string text = Fetch();
-  EXPECT_EQ(text, PrivateLineFrom("Ann", "*"));  // a new room: its only line
+  const size_t lastEnd = text.rfind("\r\n");  // a client may open with a line of its own
+  EXPECT_EQ(lastEnd == std::string::npos ? text : text.substr(lastEnd + 2), PrivateLineFrom("Ann", "*"));
 
   link->Close();
   ChatClient& raw = client->Client();

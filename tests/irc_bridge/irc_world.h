@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -21,13 +22,26 @@ inline constexpr const char* kHostNick = "Host";
 
 class Ngircd {
  public:
-  Ngircd() : port_(FreePort()) {
+  // withTls: a TLS port as well, with a certificate made for the run for localhost and 127.0.0.1.
+  explicit Ngircd(bool withTls = false) : port_(FreePort()), tlsPort_(withTls ? FreePort() : 0) {
     // No penalties: the flood test's players send as fast as they can; the bridge paces itself.
-    folder_.Write("ngircd.conf", "[Global]\nName = irc.lq.test\nInfo = Lexi Quarry tests\nListen = 127.0.0.1\n"
-                                 "Ports = " + std::to_string(port_) + "\nMotdPhrase = Lexi Quarry tests\n"
-                                 "[Limits]\nMaxPenaltyTime = 0\nMaxConnectionsIP = 0\nMaxNickLength = 30\n"
-                                 "PingTimeout = 300\n[Options]\nIdent = no\nDNS = no\nPAM = no\n");
+    std::string config = "[Global]\nName = irc.lq.test\nInfo = Lexi Quarry tests\nListen = 127.0.0.1\n"
+                         "Ports = " + std::to_string(port_) + "\nMotdPhrase = Lexi Quarry tests\n"
+                         "[Limits]\nMaxPenaltyTime = 0\nMaxConnectionsIP = 0\nMaxNickLength = 30\n"
+                         "PingTimeout = 300\n[Options]\nIdent = no\nDNS = no\nPAM = no\n";
+    if (withTls) {
+      std::string make = "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 2"
+                         " -subj /CN=localhost -addext subjectAltName=DNS:localhost,IP:127.0.0.1 -keyout " +
+                         folder_.File("key.pem") + " -out " + CertFile() + " 2>/dev/null && chmod 644 " +
+                         folder_.File("key.pem");
+      EXPECT_EQ(std::system(make.c_str()), 0) << "openssl could not make the test certificate";
+      config += "[SSL]\nCertFile = " + CertFile() + "\nKeyFile = " + folder_.File("key.pem") +
+                "\nPorts = " + std::to_string(tlsPort_) + "\n";
+    }
+    folder_.Write("ngircd.conf", config);
   }
+  int TlsPort() const { return tlsPort_; }
+  std::string CertFile() const { return folder_.File("cert.pem"); }
   ~Ngircd() { Kill(); }
   Ngircd(const Ngircd&) = delete;
   Ngircd& operator=(const Ngircd&) = delete;
@@ -68,6 +82,7 @@ class Ngircd {
  private:
   TempFolder folder_;
   int port_;
+  int tlsPort_;
   pid_t pid_ = -1;
 };
 
