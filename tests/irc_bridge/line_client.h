@@ -3,11 +3,19 @@
 // hanging it.
 #pragma once
 
+#if defined(_WIN32)
+#ifndef _WIN32_WINNT
+#define _WIN32_WINNT 0x0601
+#endif
+#include <winsock2.h>
+#include <ws2tcpip.h>
+#else
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#endif
 
 #include <chrono>
 #include <functional>
@@ -18,10 +26,35 @@ namespace lq::test {
 
 inline constexpr int kWaitMs = 15000;
 
+#if defined(_WIN32)
+using Fd = SOCKET;
+inline constexpr Fd kNoFd = INVALID_SOCKET;
+inline constexpr int kNoSignal = 0;
+inline int CloseFd(Fd fd) { return closesocket(fd); }
+inline int PollFds(WSAPOLLFD* fds, ULONG n, int ms) { return WSAPoll(fds, n, ms); }
+using PollFd = WSAPOLLFD;
+// Winsock is started once for the test program and kept.
+inline bool SocketsReady() {
+  static bool ready = [] {
+    WSADATA data;
+    return WSAStartup(MAKEWORD(2, 2), &data) == 0;
+  }();
+  return ready;
+}
+#else
+using Fd = int;
+inline constexpr Fd kNoFd = -1;
+inline constexpr int kNoSignal = MSG_NOSIGNAL;
+inline int CloseFd(Fd fd) { return close(fd); }
+inline int PollFds(pollfd* fds, nfds_t n, int ms) { return poll(fds, n, ms); }
+using PollFd = pollfd;
+inline bool SocketsReady() { return true; }
+#endif
+
 class LineSocket {
  public:
   LineSocket() = default;
-  explicit LineSocket(int fd) : fd_(fd) {}
+  explicit LineSocket(Fd fd) : fd_(fd) {}
   ~LineSocket() { Close(); }
   LineSocket(const LineSocket&) = delete;
   LineSocket& operator=(const LineSocket&) = delete;
@@ -29,29 +62,30 @@ class LineSocket {
     Close();
     fd_ = other.fd_;
     input_ = std::move(other.input_);
-    other.fd_ = -1;
+    other.fd_ = kNoFd;
     return *this;
   }
 
   bool Connect(int port) {
     Close();
-    fd_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    SocketsReady();
+    fd_ = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_port = htons(static_cast<uint16_t>(port));
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     return connect(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
   }
-  bool IsOpen() const { return fd_ >= 0; }
+  bool IsOpen() const { return fd_ != kNoFd; }
   void Close() {
-    if (fd_ >= 0) close(fd_);
-    fd_ = -1;
+    if (fd_ != kNoFd) CloseFd(fd_);
+    fd_ = kNoFd;
     input_.clear();
   }
   void SendRaw(const std::string& bytes) {
     size_t at = 0;
-    while (fd_ >= 0 && at < bytes.size()) {
-      ssize_t n = send(fd_, bytes.data() + at, bytes.size() - at, MSG_NOSIGNAL);
+    while (fd_ != kNoFd && at < bytes.size()) {
+      long n = send(fd_, bytes.data() + at, static_cast<int>(bytes.size() - at), kNoSignal);
       if (n <= 0) return;
       at += static_cast<size_t>(n);
     }
@@ -70,11 +104,11 @@ class LineSocket {
         return line;
       }
       auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now()).count();
-      if (fd_ < 0 || left <= 0) return "";
-      pollfd p{fd_, POLLIN, 0};
-      if (poll(&p, 1, static_cast<int>(left)) <= 0) return "";
+      if (fd_ == kNoFd || left <= 0) return "";
+      PollFd p{fd_, POLLIN, 0};
+      if (PollFds(&p, 1, static_cast<int>(left)) <= 0) return "";
       char buffer[65536];
-      ssize_t n = recv(fd_, buffer, sizeof buffer, 0);
+      long n = recv(fd_, buffer, sizeof buffer, 0);
       if (n <= 0) {
         Close();
         return "";
@@ -91,7 +125,7 @@ class LineSocket {
   }
 
  private:
-  int fd_ = -1;
+  Fd fd_ = kNoFd;
   std::string input_;
 };
 
@@ -99,9 +133,8 @@ class LineSocket {
 class Listener {
  public:
   Listener() {
-    fd_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    int one = 1;
-    setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    SocketsReady();
+    fd_ = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -111,19 +144,19 @@ class Listener {
     getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
     port_ = ntohs(a.sin_port);
   }
-  ~Listener() { close(fd_); }
+  ~Listener() { CloseFd(fd_); }
   Listener(const Listener&) = delete;
   Listener& operator=(const Listener&) = delete;
   int Port() const { return port_; }
-  // The next connection's descriptor; -1 when none came within the wait.
-  int Accept(int waitMs = kWaitMs) {
-    pollfd p{fd_, POLLIN, 0};
-    if (poll(&p, 1, waitMs) <= 0) return -1;
-    return accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC);
+  // The next connection; kNoFd when none came within the wait.
+  Fd Accept(int waitMs = kWaitMs) {
+    PollFd p{fd_, POLLIN, 0};
+    if (PollFds(&p, 1, waitMs) <= 0) return kNoFd;
+    return accept(fd_, nullptr, nullptr);
   }
 
  private:
-  int fd_ = -1;
+  Fd fd_ = kNoFd;
   int port_ = 0;
 };
 
