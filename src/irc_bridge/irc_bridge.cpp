@@ -171,9 +171,6 @@ std::string Bridge::Say(int16_t kind, const std::string& target, const std::stri
   for (std::string& line : lines) queue_.push_back(std::move(line));
   queuedBytes_ += bytes;
   for (const std::string& e : echoes) AddToTranscript(e);
-  if (away_) {
-    SetNotice("IRC link lost: " + std::to_string(queue_.size()) + " lines wait for the link to come back");
-  }
   waker_.Wake();
   return "0";
 }
@@ -185,7 +182,10 @@ std::string Bridge::ChatText() const {
 
 std::string Bridge::TakeNotice() {
   std::lock_guard<std::mutex> lock(mutex_);
-  if (away_) return notice_;  // while away the host is told at every call
+  if (away_) {  // while away the host is told at every call, with the lines that wait now
+    return "IRC link lost: " + awayWhy_ + "; trying " + settings_.Server + " again in " + std::to_string(retryIn_) +
+           " s, " + std::to_string(queue_.size()) + " lines waiting";
+  }
   std::string notice;
   notice.swap(notice_);
   return notice;
@@ -200,9 +200,6 @@ void Bridge::AddToTranscript(const std::string& line) {
   transcript_ += line;
   transcript_ += "\r\n";
 }
-
-// Called with the mutex held.
-void Bridge::SetNotice(const std::string& notice) { notice_ = notice; }
 
 void Bridge::Run() {
   PrepareNetworkThread();
@@ -226,8 +223,8 @@ void Bridge::Run() {
         AddToTranscript("*** IRC link lost (" + why + "); connecting again");
       }
       away_ = true;
-      SetNotice("IRC link lost: " + why + "; trying " + settings_.Server + " again in " + std::to_string(wait) +
-                " s, " + std::to_string(queue_.size()) + " lines waiting");
+      awayWhy_ = why;
+      retryIn_ = wait;
     }
     ++failures;
     if (!WaitBackOff(wait)) return;
@@ -252,8 +249,8 @@ void Bridge::Joined(const std::string& prefix) {
   }
   away_ = false;
   AddToTranscript("*** Back in " + settings_.Channel + " as " + nick_);
-  SetNotice("IRC link back: in " + settings_.Channel + " again, " + std::to_string(queue_.size()) +
-            " waiting lines go out now");
+  notice_ = "IRC link back: in " + settings_.Channel + " again, " + std::to_string(queue_.size()) +
+            " waiting lines go out now";
 }
 
 bool Bridge::RunSession(std::string& why) {

@@ -77,7 +77,6 @@ class Bridge {
   // PASS (unless SASL logs in), NICK and USER.
   void SendRegistration(Session& session, bool withPassword);
   void AddToTranscript(const std::string& line);
-  void SetNotice(const std::string& notice);
   void Joined(const std::string& prefix);
   bool WaitBackOff(int seconds);
 
@@ -91,6 +90,8 @@ class Bridge {
   bool everJoined_ = false;
   bool startDone_ = false;
   bool away_ = false;
+  std::string awayWhy_;
+  int retryIn_ = 0;  // seconds before the next try, as last set
   std::string startFailure_;
   std::string nick_;
   size_t prefixBytes_ = 0;  // ":nick!user@host " as the server puts it before our lines

@@ -177,7 +177,8 @@ TEST_F(BridgeFixture, ADroppedLinkComesBackWithNothingLost) {
   EXPECT_EQ(bridge->Say(0, "", "said while away"), "0");
   EXPECT_EQ(bridge->Say(2, "Ann", "private while away"), "0");
   std::string notice = bridge->TakeNotice();
-  EXPECT_NE(notice.find("2 lines wait"), std::string::npos) << notice;
+  EXPECT_NE(notice.find("the server closed the link; trying 127.0.0.1 again in "), std::string::npos) << notice;
+  EXPECT_NE(notice.find(" s, 2 lines waiting"), std::string::npos) << notice;
   EXPECT_EQ(bridge->TakeNotice(), notice) << "told at every call while away";
 
   server = LineSocket(listener.Accept());
