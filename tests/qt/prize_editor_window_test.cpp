@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QtTest>
 
 #include "support/practice_chat.h"
@@ -69,6 +70,11 @@ class PrizeEditorWindowTest : public QObject {
     QCOMPARE(first->textFormat(), Qt::PlainText);
     QCOMPARE(window->findChild<QLabel*>("lblPlace2")->text(), QString("2nd"));
     QCOMPARE(window->findChild<QPushButton*>("cmdSet")->text(), QString("Set as 2nd Prize"));
+    // Get TMA's tip names the chat's item lines: read as plain text, "<system>" no tag.
+    auto* tma = window->findChild<QPushButton*>("cmdTMA");
+    QVERIFY(tma->accessibleDescription().contains("\"<system>: Name: \""));
+    // Qt shows a tip as rich text when it looks like it: then it is escaped.
+    QVERIFY(!Qt::mightBeRichText(tma->toolTip()) || tma->toolTip().contains("&lt;system&gt;"));
 
     window->close();  // unchanged: no question, then the main window's part runs
     QCOMPARE(rig.dialogs.messages, 0);
