@@ -9,7 +9,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-#include <vector>
 
 #include "chatlink/chat_link.h"
 #include "chatlink/event_loop.h"
