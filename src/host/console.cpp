@@ -274,13 +274,14 @@ void Console::MarkAccessKeys() {
   }
 }
 
-// Tool tips for the captions whose meaning is not plain from their words.
+// Tool tips for the captions whose meaning is not plain from their words, short enough (under
+// 80 characters) for the tool tips of every system.
 void Console::ExplainCaptions() {
   cmdLQ.ToolTip = cmdLQ.Caption == "Repeat LQ" ? kRepeatToolTip : kSearchToolTip;
   const std::string& countDown = cmdCountDown.Caption;
   cmdCountDown.ToolTip = countDown.rfind("Auto ", 0) == 0
-                             ? "Automatic countdown: " + countDown.substr(5) +
-                                   " seconds after the word the puzzle closes by itself; a click while it counts stops it"
+                             ? "Closes the puzzle by itself " + countDown.substr(5) +
+                                   " seconds after the word; a click stops it"
                              : "";
 }
 

@@ -37,7 +37,7 @@ LQMainControls::LQMainControls() {
   lstPlayer.At = {0, 3960, 2655, 2460};
   lstPlayer.Name = "Players";
   cmdDelete = {"Delete", false, true, "", {120, 6480, 975, 375}};
-  cmdSAdd = {"Add .1", false, false, "Raise the selected player's score by a tenth to settle a tie, and say so in the chat",
+  cmdSAdd = {"Add .1", false, false, "Raise the selected player's score by a tenth, to settle a tie",
              {1560, 6480, 975, 375}};
   Command2 = {"nil", true, true, "", {1080, 5640, 255, 255}};
 

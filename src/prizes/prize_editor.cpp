@@ -67,7 +67,7 @@ PrizeEditor::PrizeEditor(GameState& state, ChatLink& link, Dialogs& dialogs)
   lstMaster.ToolTip = lstMaster.Name = kMasterListToolTip;
   cmdAdd = {"Add Prize", true, true, "", {4485, 3105, 3840, 330}};
   cmdTMA = {"Get TMA", true, true,
-            "Read the chat text and add each item its \"<system>: Name: \" lines name, with the donor typed below",
+            "Add the items of the chat's \"<system>: Name: \" lines, with the donor below",
             {4485, 3525, 3840, 330}};
   cmdRemove = {"Remove", true, true, "", {4485, 3945, 3840, 330}};
   lblPrize = {"Prize", {4485, 4365, 555, 330}};

@@ -194,7 +194,12 @@ TEST(Win32PuzzleEditor, OpensWithThePuzzleAndForwardsCellsButtonsMenusAndKeys) {
   SetKeyboardState(none);
   EXPECT_EQ(window->Editor().CopyBuffer().size(), 64u);
 
-  // The close box asks about the changes; No closes without writing.
+  // The close box asks about the changes: Cancel keeps the window, No closes without writing.
+  rig.dialogs.ExpectMessage(MessageAnswer::Cancel);
+  SendMessageA(hwnd, WM_CLOSE, 0, 0);
+  EXPECT_EQ(rig.dialogs.shown.back().Buttons, MessageButtons::YesNoCancel);
+  EXPECT_TRUE(IsWindow(hwnd));
+  EXPECT_EQ(rig.closed, 0);
   rig.dialogs.ExpectMessage(MessageAnswer::No);
   SendMessageA(hwnd, WM_CLOSE, 0, 0);
   EXPECT_EQ(rig.dialogs.shown.back().Text, "Save changes to game?");

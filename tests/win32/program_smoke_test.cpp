@@ -245,6 +245,10 @@ TEST(Win32Program, MenusFollowThePresenterAndTheBusyLockHoldsTheirShortcuts) {
   Click(GetDlgItem(guide, IDOK));
   EXPECT_FALSE(rig.window.GuideHandle());
   EXPECT_FALSE(rig.program.Presenter().Guide.Visible);
+  Menu(rig.window, "mnuHowTo");  // Esc closes it too
+  ASSERT_TRUE(rig.window.GuideHandle());
+  SendMessageA(rig.window.GuideHandle(), WM_COMMAND, IDCANCEL, 0);
+  EXPECT_FALSE(rig.window.GuideHandle());
 
   // Names from outside show as they are: no access keys, no markup.
   rig.program.State().Players[1].Name = "<b>M&al</b>";
@@ -260,6 +264,17 @@ TEST(Win32Program, MenusFollowThePresenterAndTheBusyLockHoldsTheirShortcuts) {
   HWND tips = ToolTipsOfThisThread();
   ASSERT_TRUE(tips);
   EXPECT_GE(SendMessageA(tips, TTM_GETTOOLCOUNT, 0, 0), 3);  // Search, Word, the status line
+  // Add .1 says what it does, as plain text.
+  char tip[256] = {};
+  TOOLINFOA info{};
+  info.cbSize = sizeof info;
+  info.uFlags = TTF_IDISHWND;
+  info.hwnd = rig.window.Handle();
+  info.uId = reinterpret_cast<UINT_PTR>(rig.Control("cmdSAdd"));
+  info.lpszText = tip;
+  SendMessageA(tips, TTM_GETTEXTA, sizeof tip, reinterpret_cast<LPARAM>(&info));
+  EXPECT_EQ(std::string(tip), rig.program.Presenter().cmdSAdd.ToolTip);
+  EXPECT_NE(std::string(tip).find("tenth"), std::string::npos);
   SendMessageA(rig.window.Handle(), WM_CLOSE, 0, 0);
   EXPECT_TRUE(rig.dialogs.AllAnswered());
 }
