@@ -409,7 +409,7 @@ void Bridge::HandleLine(Session& s, const Message& m) {
     s.registered = true;
     {
       std::lock_guard<std::mutex> lock(mutex_);
-      nick_ = param(0).empty() ? s.tryingNick : param(0);
+      nick_ = param(0).empty() ? s.tryingNick : ShownNick(param(0));  // the server's word: checked too
     }
     s.Send(ClientLine("JOIN", settings_.Channel));
   } else if (c == "JOIN" && SameName(m.Nick(), Nick()) && SameName(param(0), settings_.Channel)) {
@@ -422,7 +422,7 @@ void Bridge::HandleLine(Session& s, const Message& m) {
     s.endWhy = "kicked from " + settings_.Channel;
   } else if (c == "NICK" && SameName(m.Nick(), Nick())) {
     std::lock_guard<std::mutex> lock(mutex_);
-    nick_ = param(0);
+    nick_ = ShownNick(param(0));
   } else if (c == "ERROR") {
     s.endWhy = "the server closed the link: " + ShownText(param(0)).substr(0, kMaxReasonBytes);
   } else if (c == "PRIVMSG" && m.Params.size() >= 2) {
