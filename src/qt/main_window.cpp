@@ -162,6 +162,7 @@ void MainWindow::CreateGuide() {
   auto* text = new QPlainTextEdit(guide_);
   text->setObjectName("txtGuide");
   text->setReadOnly(true);
+  text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // its lines wrap at the box's width
   text->setAccessibleName(ToQt(g.txtGuide.Name));
   text->setGeometry(ToPixels(g.txtGuide.At));
   QString lines = ToQt(g.txtGuide.Text);
