@@ -132,6 +132,7 @@ void Bridge::Stop() {
   }
   changed_.notify_all();
   waker_.Wake();
+  stopWaker_.Wake();
   if (thread_.joinable()) thread_.join();
 }
 
@@ -256,7 +257,7 @@ void Bridge::Joined(const std::string& prefix) {
 bool Bridge::RunSession(std::string& why) {
   Session s(settings_);
   std::string error;
-  if (!s.socket.Connect(settings_.Server, settings_.Port, kConnectTimeoutMs, error) ||
+  if (!s.socket.Connect(settings_.Server, settings_.Port, kConnectTimeoutMs, stopWaker_, error) ||
       (settings_.Tls && !s.socket.StartTls(settings_.Server, settings_.CaFile, error))) {
     why = error;
     return false;

@@ -81,7 +81,8 @@ class Bridge {
   bool WaitBackOff(int seconds);
 
   const Settings settings_;
-  Waker waker_;
+  Waker waker_;      // a line to send, or the end
+  Waker stopWaker_;  // the end only: a connection being made waits on it
   std::thread thread_;
 
   mutable std::mutex mutex_;

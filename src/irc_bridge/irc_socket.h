@@ -43,8 +43,8 @@ class IrcSocket {
 
   static bool TlsBuiltIn();
 
-  // Resolves and connects within timeoutMs; error says why not.
-  bool Connect(const std::string& host, int port, int timeoutMs, std::string& error);
+  // Resolves and connects within timeoutMs, or until the waker wakes; error says why not.
+  bool Connect(const std::string& host, int port, int timeoutMs, const Waker& waker, std::string& error);
   // TLS over the connection, the server's certificate checked against the system's authorities
   // (and caFile when given) and the host's name.
   bool StartTls(const std::string& host, const std::string& caFile, std::string& error);

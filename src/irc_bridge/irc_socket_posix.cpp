@@ -33,7 +33,7 @@ void SetTimeouts(int fd) {
 }
 
 // Connects one address without blocking longer than timeoutMs.
-int ConnectOne(const addrinfo* a, int timeoutMs, std::string& error) {
+int ConnectOne(const addrinfo* a, int timeoutMs, int wake, std::string& error) {
   int fd = socket(a->ai_family, a->ai_socktype | SOCK_CLOEXEC, a->ai_protocol);
   if (fd < 0) {
     error = std::strerror(errno);
@@ -43,10 +43,10 @@ int ConnectOne(const addrinfo* a, int timeoutMs, std::string& error) {
   fcntl(fd, F_SETFL, flags | O_NONBLOCK);
   int rc = connect(fd, a->ai_addr, a->ai_addrlen);
   if (rc != 0 && errno == EINPROGRESS) {
-    pollfd p{fd, POLLOUT, 0};
-    rc = poll(&p, 1, timeoutMs);
-    if (rc == 0) {
-      error = "no answer";
+    pollfd p[2] = {{fd, POLLOUT, 0}, {wake, POLLIN, 0}};
+    rc = poll(p, 2, timeoutMs);
+    if (rc <= 0 || p[0].revents == 0) {
+      error = rc <= 0 ? "no answer" : "stopped";
       close(fd);
       return -1;
     }
@@ -108,7 +108,7 @@ IrcSocket::~IrcSocket() { Close(); }
 
 bool IrcSocket::TlsBuiltIn() { return true; }
 
-bool IrcSocket::Connect(const std::string& host, int port, int timeoutMs, std::string& error) {
+bool IrcSocket::Connect(const std::string& host, int port, int timeoutMs, const Waker& waker, std::string& error) {
   Close();
   addrinfo hints{};
   hints.ai_family = AF_UNSPEC;
@@ -119,7 +119,7 @@ bool IrcSocket::Connect(const std::string& host, int port, int timeoutMs, std::s
     error = std::string("cannot find ") + host + " (" + gai_strerror(rc) + ")";
     return false;
   }
-  for (addrinfo* a = found; a && socket_ < 0; a = a->ai_next) socket_ = ConnectOne(a, timeoutMs, error);
+  for (addrinfo* a = found; a && socket_ < 0; a = a->ai_next) socket_ = ConnectOne(a, timeoutMs, static_cast<int>(waker.Handle()), error);
   freeaddrinfo(found);
   if (socket_ < 0) error = "cannot reach " + host + " port " + std::to_string(port) + " (" + error + ")";
   return socket_ >= 0;

@@ -28,7 +28,7 @@ SOCKET AsSocket(std::intptr_t handle) { return static_cast<SOCKET>(handle); }
 std::string LastError() { return "error " + std::to_string(WSAGetLastError()); }
 
 // Connects one address without blocking longer than timeoutMs.
-SOCKET ConnectOne(const addrinfo* a, int timeoutMs, std::string& error) {
+SOCKET ConnectOne(const addrinfo* a, int timeoutMs, SOCKET wake, std::string& error) {
   SOCKET s = socket(a->ai_family, a->ai_socktype, a->ai_protocol);
   if (s == INVALID_SOCKET) {
     error = LastError();
@@ -38,25 +38,25 @@ SOCKET ConnectOne(const addrinfo* a, int timeoutMs, std::string& error) {
   ioctlsocket(s, FIONBIO, &on);
   int rc = connect(s, a->ai_addr, static_cast<int>(a->ai_addrlen));
   if (rc != 0 && WSAGetLastError() == WSAEWOULDBLOCK) {
-    fd_set writable, failed;
+    fd_set writable, failed, woken;
     FD_ZERO(&writable);
     FD_ZERO(&failed);
+    FD_ZERO(&woken);
     FD_SET(s, &writable);
     FD_SET(s, &failed);
+    FD_SET(wake, &woken);
     timeval tv{timeoutMs / 1000, (timeoutMs % 1000) * 1000};
-    rc = select(0, nullptr, &writable, &failed, &tv);
-    if (rc == 0) {
-      error = "no answer";
-    } else if (FD_ISSET(s, &failed) || !FD_ISSET(s, &writable)) {
+    rc = select(0, &woken, &writable, &failed, &tv);
+    bool connected = rc > 0 && FD_ISSET(s, &writable);
+    if (!connected && rc > 0 && FD_ISSET(s, &failed)) {
       int soError = 0;
       int len = sizeof soError;
       getsockopt(s, SOL_SOCKET, SO_ERROR, reinterpret_cast<char*>(&soError), &len);
       error = soError == WSAECONNREFUSED ? "Connection refused" : "error " + std::to_string(soError);
-      rc = 0;
-    } else {
-      rc = 1;
+    } else if (!connected) {
+      error = rc == 0 ? "no answer" : "stopped";
     }
-    rc = rc == 1 ? 0 : -1;
+    rc = connected ? 0 : -1;
   } else if (rc != 0) {
     error = WSAGetLastError() == WSAECONNREFUSED ? "Connection refused" : LastError();
   }
@@ -118,7 +118,7 @@ IrcSocket::~IrcSocket() { Close(); }
 
 bool IrcSocket::TlsBuiltIn() { return false; }
 
-bool IrcSocket::Connect(const std::string& host, int port, int timeoutMs, std::string& error) {
+bool IrcSocket::Connect(const std::string& host, int port, int timeoutMs, const Waker& waker, std::string& error) {
   Close();
   addrinfo hints{};
   hints.ai_family = AF_UNSPEC;
@@ -130,7 +130,7 @@ bool IrcSocket::Connect(const std::string& host, int port, int timeoutMs, std::s
     return false;
   }
   SOCKET s = INVALID_SOCKET;
-  for (addrinfo* a = found; a && s == INVALID_SOCKET; a = a->ai_next) s = ConnectOne(a, timeoutMs, error);
+  for (addrinfo* a = found; a && s == INVALID_SOCKET; a = a->ai_next) s = ConnectOne(a, timeoutMs, AsSocket(waker.Handle()), error);
   freeaddrinfo(found);
   if (s == INVALID_SOCKET) {
     error = "cannot reach " + host + " port " + std::to_string(port) + " (" + error + ")";
