@@ -35,13 +35,6 @@ bool SameName(std::string_view a, std::string_view b) {
   return true;
 }
 
-std::string Scrubbed(std::string text) {
-  for (char& c : text) {
-    if (c == '\r' || c == '\n' || c == '\0') c = ' ';
-  }
-  return text;
-}
-
 bool HasToken(const std::string& list, std::string_view token) {
   size_t at = 0;
   while (at < list.size()) {
@@ -144,7 +137,7 @@ std::string Bridge::Nick() const {
 std::string Bridge::Say(int16_t kind, const std::string& target, const std::string& text) {
   if (kind != 0 && kind != 2) return "-1";
   if (kind == 2 && !IsNick(target)) return "-1";
-  std::string said = Scrubbed(text);
+  std::string said = OneLine(text);
   std::lock_guard<std::mutex> lock(mutex_);
   const std::string& to = kind == 0 ? settings_.Channel : target;
   std::vector<std::string> texts{said};

@@ -6,6 +6,7 @@
 
 #include "irc_bridge/irc_text.h"
 #include "platform/platform.h"
+#include "text/numbers.h"
 
 namespace lq::irc {
 namespace {
@@ -18,11 +19,6 @@ std::string Trimmed(const std::string& s) {
   size_t from = s.find_first_not_of(" \t\r");
   if (from == std::string::npos) return "";
   return s.substr(from, s.find_last_not_of(" \t\r") - from + 1);
-}
-
-std::string Lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
-  return s;
 }
 
 bool ReadInt(const std::string& s, int low, int high, int& out) {
@@ -60,7 +56,7 @@ SettingsRead ParseSettings(const std::string& text, const char* environmentPassw
     size_t eq = line.find('=');
     std::string where = std::string(kSettingsFileName) + " line " + std::to_string(number);
     if (eq == std::string::npos) return Wrong(where + " is no Key=Value line");
-    std::string key = Lower(Trimmed(line.substr(0, eq)));
+    std::string key = LowerAscii(Trimmed(line.substr(0, eq)));
     std::string value = Trimmed(line.substr(eq + 1));
     if (key == "server") {
       s.Server = value;

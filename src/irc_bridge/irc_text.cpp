@@ -17,10 +17,6 @@ bool NickChar(char c) { return IsLetter(c) || IsDigit(c) || IsSpecial(c) || c ==
 
 constexpr size_t kMaxShownNick = 64;
 
-void Scrubbed(std::string& out, std::string_view part) {
-  for (char c : part) out += (c == '\r' || c == '\n' || c == '\0') ? ' ' : c;
-}
-
 bool IsUtf8(std::string_view s) {
   for (size_t i = 0; i < s.size();) {
     auto c = static_cast<unsigned char>(s[i]);
@@ -98,24 +94,22 @@ Message ParseLine(std::string_view line) {
   return m;
 }
 
+std::string OneLine(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) {
+    if (c == '\r' || c == '\n' || c == '\0') c = ' ';
+  }
+  return out;
+}
+
 std::string ClientLine(std::string_view command, std::string_view text) {
-  std::string out;
-  Scrubbed(out, command);
-  out += ' ';
-  Scrubbed(out, text);
-  return out + "\r\n";
+  return OneLine(command) + ' ' + OneLine(text) + "\r\n";
 }
 
 std::string ClientLine(std::string_view command, std::string_view middle, std::string_view trailing) {
-  std::string out;
-  Scrubbed(out, command);
-  if (!middle.empty()) {
-    out += ' ';
-    Scrubbed(out, middle);
-  }
-  out += " :";
-  Scrubbed(out, trailing);
-  return out + "\r\n";
+  std::string out = OneLine(command);
+  if (!middle.empty()) out += ' ' + OneLine(middle);
+  return out + " :" + OneLine(trailing) + "\r\n";
 }
 
 bool IsNick(std::string_view nick) {

@@ -20,6 +20,9 @@ struct Message {
 // Reads one line without its CR LF; IRCv3 tags in front are passed over.
 Message ParseLine(std::string_view line);
 
+// The text with CR, LF and NUL as blanks: what one line can hold.
+std::string OneLine(std::string_view text);
+
 // A client line with its CR LF. CR, LF and NUL anywhere in the parts become blanks, so no part
 // can end the line early and start a command of its own.
 std::string ClientLine(std::string_view command, std::string_view text);
