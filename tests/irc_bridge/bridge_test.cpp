@@ -254,6 +254,19 @@ TEST_F(BridgeFixture, AServerPasswordWithoutSaslAndARefusedLogin) {
   EXPECT_EQ(why, "the server refused the login (SASL)");
 }
 
+TEST_F(BridgeFixture, AServerThatIgnoresCapabilitiesIsJoinedAfterAWhile) {
+  settings.Password = "pw";
+  ASSERT_TRUE(StartWith([this] {
+    EXPECT_EQ(server.Expect("CAP LS"), "CAP LS 302");  // no answer to it at all
+    EXPECT_EQ(server.NextLine(), "PASS pw");
+    EXPECT_EQ(server.NextLine(), "NICK Host");
+    server.Expect("USER");
+    server.Send(":srv 001 Host :Welcome");
+    server.Expect("JOIN");
+    server.Send(":Host!u@h JOIN #quiz");
+  }));
+}
+
 TEST(Bridge, AServerThatCannotBeReachedIsToldAtOnce) {
   Settings settings;
   settings.Server = "127.0.0.1";
