@@ -9,6 +9,7 @@
 #include "host/game_log.h"
 #include "host/player_list.h"
 #include "host/scoring.h"
+#include "platform/platform.h"
 
 namespace lq {
 
@@ -164,6 +165,12 @@ void Console::OnSampleGameMenu() {
   if (!makeSampleGame_ || !mnuLoad.Enabled) return;
   const std::optional<std::string> path = AskSaveName(dialogs_, kGameFileFilter, kSampleGameName);
   if (!path) return;
+  // The file dialog does not ask: a slip on a game of the host's own would throw it away.
+  if (platform::IsFile(*path) &&
+      dialogs_.Message(*path + "\r\nalready exists. Replace it with the sample game?", kSampleGameTitle,
+                       MessageButtons::OkCancel) != MessageAnswer::Ok) {
+    return;
+  }
   WaitPointer = true;
   Refresh();
   const std::vector<Puzzle> puzzles = makeSampleGame_();

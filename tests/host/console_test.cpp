@@ -409,6 +409,7 @@ TEST_F(ConsoleFixture, ASampleGameIsWrittenWhereTheHostChoosesAndLoadedAtOnce) {
   }
 
   dialogs.ExpectSave(path);
+  dialogs.ExpectMessage(MessageAnswer::Ok);  // first.lqd is there now: replace it
   dialogs.ExpectMessage(MessageAnswer::Yes);
   console.OnSampleGameMenu();
   EXPECT_EQ(state.GameFile, path);
@@ -417,7 +418,18 @@ TEST_F(ConsoleFixture, ASampleGameIsWrittenWhereTheHostChoosesAndLoadedAtOnce) {
   EXPECT_EQ(console.cmdStart.Caption, "Start");
   EXPECT_EQ(state.Puzzles[1].Grid, read.Puzzles[1].Grid);
 
-  dialogs.ExpectSave(path);  // over the loaded game's file: that file is the game now, unasked
+  // A file that is there is replaced only when the host says so: a slip in the dialog would
+  // throw away a game of the host's own.
+  const std::string own = folder.Write("own.lqd", "own game");
+  dialogs.ExpectSave(own);
+  dialogs.ExpectMessage(MessageAnswer::Cancel);
+  console.OnSampleGameMenu();
+  EXPECT_EQ(dialogs.shown.back().Text, own + "\r\nalready exists. Replace it with the sample game?");
+  EXPECT_EQ(folder.Read("own.lqd"), "own game");
+  EXPECT_EQ(state.GameFile, path);
+
+  dialogs.ExpectSave(path);  // over the loaded game's file: that file is the game now, loaded unasked
+  dialogs.ExpectMessage(MessageAnswer::Ok);
   console.OnSampleGameMenu();
   EXPECT_EQ(state.PuzzleCount, 5);
 
