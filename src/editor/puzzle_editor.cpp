@@ -318,7 +318,7 @@ void PuzzleEditor::OnWordFileMenu() {
     std::string list;
     FileError error;
     if (ReadWholeFile(*path, list, error, kWordFileMostBytes)) {
-      MakePuzzlesOf(list);
+      MakePuzzlesOf(WordListOfFile(list));
     } else {
       Tell(NumberFirstMessage(error, "Problem with Word file."), "Problem with Word File");
     }

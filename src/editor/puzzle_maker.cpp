@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "editor/word_finder.h"
+#include "text/code_page.h"
 
 namespace lq {
 namespace {
@@ -38,6 +39,14 @@ bool SinglePlacement(CellGrid grid, const std::string& word) {
 }
 
 }  // namespace
+
+std::string WordListOfFile(const std::string& bytes) {
+  const std::string_view b(bytes);
+  if (b.substr(0, 3) == "\xEF\xBB\xBF") return Utf8ToCp1252(bytes.substr(3));
+  if (b.substr(0, 2) == "\xFF\xFE") return Utf16ToCp1252(b.substr(2), false);
+  if (b.substr(0, 2) == "\xFE\xFF") return Utf16ToCp1252(b.substr(2), true);
+  return bytes;
+}
 
 std::vector<std::string> WordsOfList(const std::string& list) {
   std::vector<std::string> words;

@@ -36,6 +36,10 @@ struct MadePuzzles {
 // commas and semicolons part them; each is taken in upper case.
 std::vector<std::string> WordsOfList(const std::string& list);
 
+// The text of a word file in the code page: a file that opens with a byte order mark, as
+// Notepad saves UTF-8 and UTF-16, is read in that encoding; any other file as it is.
+std::string WordListOfFile(const std::string& bytes);
+
 // Why word can never be a puzzle of its own; empty when it can be.
 std::string WhyNotAPuzzle(const std::string& word);
 

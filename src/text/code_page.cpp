@@ -95,4 +95,25 @@ std::string Utf8ToCp1252(const std::string& text) {
   return out;
 }
 
+std::string Utf16ToCp1252(std::string_view bytes, bool bigEndFirst) {
+  auto unit = [&](size_t i) -> char32_t {
+    const auto a = static_cast<unsigned char>(bytes[i]), b = static_cast<unsigned char>(bytes[i + 1]);
+    return bigEndFirst ? (a << 8 | b) : (b << 8 | a);
+  };
+  auto surrogate = [](char32_t u, char32_t from) { return u >= from && u < from + 0x400; };
+  std::string out;
+  out.reserve(bytes.size() / 2);
+  for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    char32_t cp = unit(i);
+    if (surrogate(cp, 0xD800) && i + 3 < bytes.size() && surrogate(unit(i + 2), 0xDC00)) {
+      i += 2;  // a pair: outside the code page whatever it is
+      cp = '?';
+    } else if (surrogate(cp, 0xD800) || surrogate(cp, 0xDC00)) {
+      cp = '?';
+    }
+    out += FromCodePoint(cp);
+  }
+  return out;
+}
+
 }  // namespace lq

@@ -9,6 +9,8 @@ namespace lq {
 std::string Cp1252ToUtf8(const std::string& text);
 // Characters outside the code page become "?".
 std::string Utf8ToCp1252(const std::string& text);
+// UTF-16 in either byte order, the same; a lone surrogate is "?" too and a last odd byte is dropped.
+std::string Utf16ToCp1252(std::string_view bytes, bool bigEndFirst);
 
 // A character in small letters as the system lowers this code page: A-Z, \xC0-\xDE but the
 // sign \xD7, and \x8A, \x8C, \x8E, \x9F (to \x9A, \x9C, \x9E, \xFF). Every comparison of

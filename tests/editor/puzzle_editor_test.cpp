@@ -521,7 +521,7 @@ TEST_F(PuzzleEditorTest, WordsBecomePuzzlesAfterTheSetThatCheckPasses) {
 
 TEST_F(PuzzleEditorTest, AWordListFromAFileFillsTheSetToFiftyAndTellsWhatItSkipped) {
   OpenGame(49);
-  const std::string list = folder.Write("words.txt", "OWL\r\nEMU\r\nYAK\r\n");
+  const std::string list = folder.Write("words.txt", "\xEF\xBB\xBFOWL\r\nEMU\r\nYAK\r\n");  // Notepad's UTF-8
   dialogs.ExpectOpen(list);
   dialogs.ExpectMessage();
   editor->OnWordFileMenu();

@@ -112,6 +112,28 @@ TEST(PuzzleMaker, WordsThatCannotBePuzzlesAreSkippedWithTheirReasons) {
             "LEVEL: reads the same both ways, so it always has two placements");
 }
 
+TEST(PuzzleMaker, AWordFileSavedAsUnicodeReadsAsItsWords) {
+  // Notepad's encodings: its byte order mark would otherwise make the first word, or every
+  // other byte, a character that is no letter.
+  using namespace std::string_literals;
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> words;
+  };
+  const Case cases[] = {
+      {"code page", "cat\r\ncaf\xE9", {"CAT", "CAF\xC9"}},
+      {"UTF-8", "\xEF\xBB\xBF" "cat\r\ncaf\xC3\xA9", {"CAT", "CAF\xC9"}},
+      {"UTF-16", "\xFF\xFE" "c\0a\0t\0\r\0\n\0" "\xE9\0" "t\0\xAC\x20\r\0"s, {"CAT", "\xC9T\x80"}},
+      {"UTF-16 big end first", "\xFE\xFF" "\0d\0o\0g\0\n\0o\0w"s, {"DOG", "OW"}},
+      {"a lone byte after the mark", "\xFF\xFE" "c\0a\0t\0!"s, {"CAT"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(WordsOfList(WordListOfFile(c.bytes)), c.words);
+  }
+}
+
 TEST(PuzzleMaker, AReportOfManySkippedWordsStaysShort) {
   std::vector<SkippedWord> skipped(25, {std::string(300, '#'), kNotLettersReason});
   const std::string text = SkippedWordsText(skipped);
