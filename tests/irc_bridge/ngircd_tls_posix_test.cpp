@@ -1,6 +1,7 @@
 // The bridge over TLS to ngircd: the server's certificate is checked, so a server the bridge
 // cannot trust is no server it talks to.
 #include <gtest/gtest.h>
+#include <netdb.h>
 
 #include "chatlink/chat_link.h"
 #include "chatlink/library_client.h"
@@ -10,6 +11,14 @@
 
 namespace lq {
 namespace {
+
+// A bare machine may have no hosts file, and then no "localhost".
+bool Resolves(const char* name) {
+  addrinfo* found = nullptr;
+  const int rc = getaddrinfo(name, nullptr, nullptr, &found);
+  if (found) freeaddrinfo(found);
+  return rc == 0;
+}
 
 struct Tls : ::testing::Test {
   test::Ngircd server{true};
@@ -30,6 +39,7 @@ struct Tls : ::testing::Test {
 TEST_F(Tls, ATrustedServerCarriesTheGame) {
   for (const char* name : {"127.0.0.1", "localhost"}) {
     SCOPED_TRACE(name);
+    if (!Resolves(name)) continue;
     test::Player ann(server.Port(), "Ann");
     LibraryClient library;
     VirtualClock clock;
