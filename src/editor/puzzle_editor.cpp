@@ -320,7 +320,7 @@ void PuzzleEditor::OnWordFileMenu() {
     if (ReadWholeFile(*path, list, error, kWordFileMostBytes)) {
       MakePuzzlesOf(WordListOfFile(list));
     } else {
-      Tell(NumberFirstMessage(error, "Problem with Word file."), "Problem with Word File");
+      Tell(NumberFirstMessage(error, "Problem with Word file.\r\n" + *path), "Problem with Word File");
     }
   }
   EnableButtons();

@@ -535,7 +535,7 @@ TEST_F(PuzzleEditorTest, AWordListFromAFileFillsTheSetToFiftyAndTellsWhatItSkipp
   dialogs.ExpectOpen(folder.File("missing.txt"));
   dialogs.ExpectMessage();
   editor->OnWordFileMenu();
-  EXPECT_EQ(Shown(1), "Error = 53\r\nFile not found\r\nProblem with Word file.");
+  EXPECT_EQ(Shown(1), "Error = 53\r\nFile not found\r\nProblem with Word file.\r\n" + folder.File("missing.txt"));
   EXPECT_EQ(dialogs.shown[1].Title, "Problem with Word File");
   dialogs.ExpectOpen(std::nullopt);
   editor->OnWordFileMenu();
