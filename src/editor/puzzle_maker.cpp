@@ -113,7 +113,9 @@ std::string SkippedWordsText(const std::vector<SkippedWord>& skipped) {
   for (size_t i = 0; i < skipped.size() && i < kSkippedShown; ++i) {
     const std::string& word = skipped[i].Word;
     if (!text.empty()) text += "\r\n";
-    text += word.size() > kShownWordLength ? word.substr(0, kShownWordLength) + "..." : word;
+    // A binary file's control bytes would otherwise reach the message box raw.
+    text += ControlsAsQuestionMarks(word.substr(0, kShownWordLength));
+    if (word.size() > kShownWordLength) text += "...";
     text += ": " + skipped[i].Reason;
   }
   if (skipped.size() > kSkippedShown) {

@@ -116,4 +116,11 @@ std::string Utf16ToCp1252(std::string_view bytes, bool bigEndFirst) {
   return out;
 }
 
+std::string ControlsAsQuestionMarks(std::string text) {
+  for (char& c : text) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == '\x7F') c = '?';
+  }
+  return text;
+}
+
 }  // namespace lq

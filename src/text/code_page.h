@@ -18,4 +18,7 @@ std::string Utf16ToCp1252(std::string_view bytes, bool bigEndFirst);
 char LowerCp1252(char c);
 std::string LowerCp1252(std::string_view text);
 
+// Each control byte (below a space, and DEL) as "?", for text from a file shown to the host.
+std::string ControlsAsQuestionMarks(std::string text);
+
 }  // namespace lq

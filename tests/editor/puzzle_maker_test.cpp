@@ -142,6 +142,14 @@ TEST(PuzzleMaker, AReportOfManySkippedWordsStaysShort) {
   EXPECT_LT(text.size(), 2000u);
 }
 
+TEST(PuzzleMaker, TheControlBytesOfABinaryWordFileShowAsQuestionMarks) {
+  using namespace std::string_literals;
+  const std::vector<SkippedWord> skipped = {{"MZ\x90\0\x03\0\x1B[2J\x7F"s, kNotLettersReason},
+                                            {"\x07"s + std::string(30, 'A'), kTooLongReason}};
+  EXPECT_EQ(SkippedWordsText(skipped), "MZ\x90???" "?[2J?: "s + kNotLettersReason + "\r\n?" + std::string(19, 'A') +
+                                           "...: " + kTooLongReason);
+}
+
 TEST(PuzzleMaker, AFillThatRepeatsTheWordIsTriedAgainThenGivenUp) {
   // Zero every time: AAB left to right from cell 0 and a fill of A's, which reads AAB towards
   // the B from every side.
