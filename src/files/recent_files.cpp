@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/platform.h"
 #include "text/line_reader.h"
 
 namespace lq {
@@ -10,6 +11,11 @@ namespace {
 
 // No list of four paths comes near this; a larger file is not ours.
 constexpr size_t kMaxListBytes = 64u << 10;
+
+// One file in any of its spellings.
+auto SameFileAs(const std::string& path) {
+  return [&path](const std::string& other) { return platform::SamePath(other, path); };
+}
 
 }  // namespace
 
@@ -21,7 +27,7 @@ std::vector<std::string> ReadRecentFiles(const std::string& folder) {
   LineReader reader(bytes);
   std::string line;
   while (static_cast<int>(list.size()) < kRecentFileCount && reader.ReadLine(line)) {
-    if (!line.empty()) list.push_back(line);
+    if (!line.empty() && std::none_of(list.begin(), list.end(), SameFileAs(line))) list.push_back(line);
   }
   return list;
 }
@@ -29,7 +35,7 @@ std::vector<std::string> ReadRecentFiles(const std::string& folder) {
 std::vector<std::string> WithRecentFile(std::vector<std::string> list, const std::string& path) {
   // A path that holds a line break would come back as two.
   if (path.find_first_of("\r\n") != std::string::npos) return list;
-  list.erase(std::remove(list.begin(), list.end(), path), list.end());
+  list.erase(std::remove_if(list.begin(), list.end(), SameFileAs(path)), list.end());
   list.insert(list.begin(), path);
   if (static_cast<int>(list.size()) > kRecentFileCount) list.resize(kRecentFileCount);
   return list;

@@ -185,7 +185,7 @@ void Console::OnSampleGameMenu() {
   const std::string told =
       "A sample game of " + std::to_string(puzzles.size()) + " puzzles is written to " + *path + ".";
   // Over the loaded game's own file it is the game now: the old puzzles are gone from the disk.
-  if (*path == state_.GameFile ||
+  if (platform::SamePath(*path, state_.GameFile) ||
       dialogs_.Message(told + "\r\nLoad it now?", kSampleGameTitle, MessageButtons::YesNo) == MessageAnswer::Yes) {
     LoadGameFileNamed(*path);
   }

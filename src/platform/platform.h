@@ -46,6 +46,11 @@ bool IsFile(const std::string& path);
 // current one.
 std::string JoinPath(const std::string& folder, const std::string& name);
 
+// True when the two paths name one file as this system compares names: byte for byte on POSIX;
+// on Windows in any letter case of its code page and with / and \ as one separator. Nothing is
+// looked up on the disk, so a relative path or a short name of the same file is not seen as it.
+bool SamePath(const std::string& a, const std::string& b);
+
 // The full path of the running program's file; empty when the system does not tell.
 std::string ProgramFilePath();
 

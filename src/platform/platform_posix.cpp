@@ -149,6 +149,8 @@ std::string JoinPath(const std::string& folder, const std::string& name) {
   return folder + '/' + name;
 }
 
+bool SamePath(const std::string& a, const std::string& b) { return a == b; }
+
 std::string ProgramFilePath() {
   std::string path(4096, '\0');
   ssize_t n = ::readlink("/proc/self/exe", path.data(), path.size());

@@ -86,6 +86,19 @@ std::string FolderKey(const std::string& folder) {
   return hex;
 }
 
+// The path in UTF-16 from the code page, / as \, in capitals as the system folds names; empty
+// when the bytes are no text of the code page, which then compare only as they are.
+std::wstring PathKey(const std::string& path) {
+  const int size = static_cast<int>(path.size());
+  const int n = size ? MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, path.data(), size, nullptr, 0) : 0;
+  if (n <= 0) return {};
+  std::wstring key(static_cast<size_t>(n), L'\0');
+  if (MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, path.data(), size, key.data(), n) != n) return {};
+  std::replace(key.begin(), key.end(), L'/', L'\\');
+  CharUpperBuffW(key.data(), static_cast<DWORD>(n));
+  return key;
+}
+
 std::string SystemMessage(DWORD err) {
   char text[512] = {};
   DWORD n = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, err,
@@ -191,6 +204,12 @@ std::string JoinPath(const std::string& folder, const std::string& name) {
   if (folder.empty()) return name;
   if (folder.back() == '\\' || folder.back() == '/') return folder + name;
   return folder + '\\' + name;
+}
+
+bool SamePath(const std::string& a, const std::string& b) {
+  if (a == b) return true;
+  const std::wstring keyA = PathKey(a);
+  return !keyA.empty() && keyA == PathKey(b);
 }
 
 std::string ProgramFilePath() {

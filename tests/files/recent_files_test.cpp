@@ -22,6 +22,11 @@ TEST(RecentFiles, NewestFirstWithoutRepeatsAndAtMostFour) {
       {"again: moved up, not repeated", {"a.lqd", "b.lqd", "c.lqd"}, "c.lqd", {"c.lqd", "a.lqd", "b.lqd"}},
       {"the fifth drops the oldest", {"a", "b", "c", "d"}, "e", {"e", "a", "b", "c"}},
       {"a line break would split it", {"a.lqd"}, "b\r\nc.lqd", {"a.lqd"}},
+#if defined(_WIN32)
+      {"another spelling of the file", {"C:\\Games\\a.lqd", "b.lqd"}, "c:/games/A.LQD", {"c:/games/A.LQD", "b.lqd"}},
+#else
+      {"letter case makes another file", {"a.lqd"}, "A.lqd", {"A.lqd", "a.lqd"}},
+#endif
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -41,6 +46,9 @@ TEST(RecentFiles, TheFileKeepsTheListAndAMissingOneIsAnEmptyList) {
   // A file written by hand: empty lines are passed over, lines beyond four ignored.
   folder.Write("vurodozuza.mru", "a\r\n\r\nb\r\nc\r\nd\r\ne\r\n");
   EXPECT_EQ(ReadRecentFiles(folder.Path()), (List{"a", "b", "c", "d"}));
+  // A file repeated in it, as an older list could hold one, shows once.
+  folder.Write("vurodozuza.mru", "a\r\nb\r\na\r\nc\r\n");
+  EXPECT_EQ(ReadRecentFiles(folder.Path()), (List{"a", "b", "c"}));
 }
 
 }  // namespace

@@ -432,6 +432,16 @@ TEST_F(ConsoleFixture, ASampleGameIsWrittenWhereTheHostChoosesAndLoadedAtOnce) {
   dialogs.ExpectMessage(MessageAnswer::Ok);
   console.OnSampleGameMenu();
   EXPECT_EQ(state.PuzzleCount, 5);
+#if defined(_WIN32)
+  // Another spelling of that file is the same file there.
+  const std::string spelling = folder.File("FIRST.LQD");
+  dialogs.ExpectSave(spelling);
+  dialogs.ExpectMessage(MessageAnswer::Ok);
+  console.OnSampleGameMenu();
+  EXPECT_EQ(state.GameFile, spelling);
+  EXPECT_EQ(console.mnuRecent[0].Caption, "&1 " + spelling);
+  EXPECT_FALSE(console.mnuRecent[1].Visible);
+#endif
 
   StartGame();  // during a game it would write over the file played
   EXPECT_FALSE(console.mnuSampleGame.Enabled);

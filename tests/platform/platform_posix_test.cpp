@@ -11,6 +11,12 @@
 namespace lq::platform {
 namespace {
 
+TEST(PlatformPosix, PathsAreTheSameOnlyByteForByte) {
+  EXPECT_TRUE(SamePath("/games/night.lqd", "/games/night.lqd"));
+  EXPECT_FALSE(SamePath("/games/night.lqd", "/games/Night.lqd"));
+  EXPECT_FALSE(SamePath("/games/night.lqd", "/games\\night.lqd"));
+}
+
 TEST(PlatformPosix, ReplaceInAReadOnlyFolderLeavesTheOldFile) {
   test::TempFolder folder;
   std::string path = folder.Write("a.txt", "old");

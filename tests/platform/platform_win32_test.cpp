@@ -58,6 +58,33 @@ TEST(PlatformWin32, EverySpellingOfAFolderMeetsTheSameSingleCopyLock) {
   EXPECT_FALSE(one.Exists(".lqtest.lock"));  // nothing is left in the folder
 }
 
+TEST(PlatformWin32, PathsAreTheSameInAnyLetterCaseAndWithEitherSeparator) {
+  struct Case {
+    std::string a, b;
+    bool same;
+  } cases[] = {
+      {"C:\\Games\\night.lqd", "C:\\Games\\night.lqd", true},
+      {"C:\\Games\\night.lqd", "c:\\GAMES\\Night.LQD", true},
+      {"C:\\Games\\night.lqd", "C:/Games/night.lqd", true},
+      {"C:\\Games\\night.lqd", "C:\\Games\\night.lqd2", false},
+      {"C:\\Games\\night.lqd", "C:\\Games\\knight.lqd", false},
+      {"C:\\Games\\night.lqd", "C:\\Games\\", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.a + " ~ " + c.b);
+    EXPECT_EQ(SamePath(c.a, c.b), c.same);
+    EXPECT_EQ(SamePath(c.b, c.a), c.same);
+  }
+  // A letter beyond ASCII folds as the system's code page has it, where that page holds it.
+  char small[8] = {}, capital[8] = {};
+  BOOL lost = FALSE;
+  int n = WideCharToMultiByte(CP_ACP, 0, L"\u00E9", 1, small, sizeof small, nullptr, &lost);
+  if (n > 0 && !lost && WideCharToMultiByte(CP_ACP, 0, L"\u00C9", 1, capital, sizeof capital, nullptr, &lost) > 0 &&
+      !lost) {
+    EXPECT_TRUE(SamePath(std::string("C:\\caf") + small + ".lqd", std::string("C:\\CAF") + capital + ".LQD"));
+  }
+}
+
 TEST(PlatformWin32, PathsJoinWithBackslashes) {
   EXPECT_EQ(JoinPath("C:\\Games", "wadapi.dll"), "C:\\Games\\wadapi.dll");
   EXPECT_EQ(JoinPath("C:\\", "wadapi.dll"), "C:\\wadapi.dll");
