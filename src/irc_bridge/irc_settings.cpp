@@ -1,4 +1,5 @@
-// Reading wadapi-irc.ini: Key=Value lines, keys in any letter case, ';' or '#' lines as comments.
+// Reading wadapi-irc.ini: Key=Value lines, keys in any letter case, ';' or '#' lines as comments, and
+// " ;" comments after a value (not after a password).
 #include "irc_bridge/irc_settings.h"
 
 #include <algorithm>
@@ -19,6 +20,14 @@ std::string Trimmed(const std::string& s) {
   size_t from = s.find_first_not_of(" \t\r");
   if (from == std::string::npos) return "";
   return s.substr(from, s.find_last_not_of(" \t\r") - from + 1);
+}
+
+// A comment after a value begins with a blank and ';', as in the README's example.
+std::string WithoutComment(const std::string& value) {
+  for (size_t at = value.find(';'); at != std::string::npos; at = value.find(';', at + 1)) {
+    if (at > 0 && (value[at - 1] == ' ' || value[at - 1] == '\t')) return Trimmed(value.substr(0, at));
+  }
+  return value;
 }
 
 bool ReadInt(const std::string& s, int low, int high, int& out) {
@@ -47,7 +56,7 @@ SettingsRead ParseSettings(const std::string& text, const char* environmentPassw
   Settings s;
   bool portGiven = false;
   bool passwordGiven = false;
-  size_t at = 0;
+  size_t at = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;  // Notepad's byte order mark
   for (int number = 1; at < text.size(); ++number) {
     size_t end = std::min(text.find('\n', at), text.size());
     std::string line = Trimmed(text.substr(at, end - at));
@@ -58,6 +67,7 @@ SettingsRead ParseSettings(const std::string& text, const char* environmentPassw
     if (eq == std::string::npos) return Wrong(where + " is no Key=Value line");
     std::string key = LowerAscii(Trimmed(line.substr(0, eq)));
     std::string value = Trimmed(line.substr(eq + 1));
+    if (key != "password") value = WithoutComment(value);  // a password may hold " ;"
     if (key == "server") {
       s.Server = value;
     } else if (key == "port") {

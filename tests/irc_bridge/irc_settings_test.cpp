@@ -25,6 +25,24 @@ TEST(IrcSettings, ReadsEveryKey) {
   EXPECT_EQ(read.Values.Rate, 0.5);
 }
 
+// What a host writes: Notepad's byte order mark, and the README's example with its comments after
+// the values; a password keeps the whole rest of its line, since it may hold " ;".
+TEST(IrcSettings, ReadsANotepadFileAndCommentsAfterValues) {
+  SettingsRead bom = ParseSettings("\xEF\xBB\xBFServer=irc.example.org\r\nNick=Q\r\nChannel=#q\r\n", nullptr, true);
+  ASSERT_TRUE(bom.Ok) << bom.Problem;
+  EXPECT_EQ(bom.Values.Server, "irc.example.org");
+  SettingsRead commented = ParseSettings(
+      "Server=irc.example.org\nPort=6697          ; 6667 without TLS\nTLS=1              ; 0 or 1\n"
+      "Nick=QuizHost\t; the host\nChannel=#quiz ; where\nPassword=a ;b\n",
+      nullptr, true);
+  ASSERT_TRUE(commented.Ok) << commented.Problem;
+  EXPECT_EQ(commented.Values.Port, 6697);
+  EXPECT_TRUE(commented.Values.Tls);
+  EXPECT_EQ(commented.Values.Nick, "QuizHost");
+  EXPECT_EQ(commented.Values.Channel, "#quiz");
+  EXPECT_EQ(commented.Values.Password, "a ;b");
+}
+
 TEST(IrcSettings, DefaultsAndThePasswordFromTheEnvironment) {
   const std::string base = "Server=irc.example.org\nNick=Q\nChannel=#q\n";
   SettingsRead plain = ParseSettings(base, "fromenv", true);
