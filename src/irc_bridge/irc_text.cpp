@@ -200,7 +200,7 @@ std::vector<std::string> GridRows(std::string_view grid) {
 std::string HowToAnswer(std::string_view hostNick) {
   std::string host(hostNick);
   return "How to play: register with /msg " + host + " * and answer with /msg " + host +
-         " and the cell numbers of the word, for example /msg " + host +
+         " and the cell numbers of the word, smallest first, for example /msg " + host +
          " 3 11 19 (a cell's number is its column's number plus its row's).";
 }
 
