@@ -30,13 +30,6 @@ bool ToolTipsReady() {
   return ready;
 }
 
-std::string WindowText(HWND hwnd) {
-  int length = GetWindowTextLengthA(hwnd);
-  std::string text(static_cast<size_t>(length) + 1, '\0');
-  text.resize(static_cast<size_t>(GetWindowTextA(hwnd, text.data(), length + 1)));
-  return text;
-}
-
 // A button's caption is plain text: an "&" shows as itself, and only the model's access key is
 // marked as one; a line break is CR LF, as a multi-line button shows it.
 std::string ButtonText(const Button& button) {
@@ -204,7 +197,7 @@ HWND ControlMirror::AddEditBox(const TextBox& model, const std::string& name,
   c.back = model.BackColour;
   if (onEdited) {
     c.onCommand = [this, hwnd, onEdited = std::move(onEdited)](int notification) {
-      if (notification == EN_CHANGE && syncing_ == 0) onEdited(WindowText(hwnd));
+      if (notification == EN_CHANGE && syncing_ == 0) onEdited(EditText(hwnd));
     };
   }
   auto& stored = controls_[id] = std::move(c);
@@ -394,7 +387,7 @@ void ControlMirror::SyncControl(Control& c) {
   }
   if (c.editable) {
     // Only what differs from what the host has typed, and the caret stays where it was.
-    if (WindowText(c.hwnd) != *text) {
+    if (EditText(c.hwnd) != *text) {
       DWORD start = 0, end = 0;
       SendMessageA(c.hwnd, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
       ++syncing_;
@@ -403,7 +396,7 @@ void ControlMirror::SyncControl(Control& c) {
       WPARAM caret = std::min<size_t>(end, text->size());
       SendMessageA(c.hwnd, EM_SETSEL, caret, static_cast<LPARAM>(caret));
     }
-  } else if (*text != c.text || WindowText(c.hwnd) != *text) {
+  } else if (*text != c.text || EditText(c.hwnd) != *text) {
     c.text = *text;
     SetWindowTextA(c.hwnd, text->c_str());
   }
